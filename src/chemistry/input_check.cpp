@@ -1,0 +1,1 @@
+#include "chemistry/subcalc.h"

@@ -1,0 +1,79 @@
+#include "platform/platform.h"
+
+#include "platform/version.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <cmath>
+
+namespace platform {
+namespace {
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+ModalResponder& responder() {
+    static ModalResponder r;
+    return r;
+}
+std::function<void()>& endHandler() {
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+QString programFolder() {
+    if (!folderOverride().isEmpty()) return folderOverride();
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+VersionNumbers version() { return {VELTRONA_VERSION_MAJOR, VELTRONA_VERSION_MINOR, VELTRONA_VERSION_PATCH}; }
+
+QDateTime programFileDate() { return QFileInfo(QCoreApplication::applicationFilePath()).lastModified(); }
+
+int showModal(QDialog& dialog) {
+    if (responder()) {
+        dialog.setModal(true);
+        dialog.show();
+        responder()(dialog);
+        if (dialog.isVisible()) dialog.hide();
+        return dialog.result();
+    }
+    return dialog.exec();
+}
+
+void setModalResponder(ModalResponder r) { responder() = std::move(r); }
+
+bool pressButton(QWidget& window, const QString& text) {
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (b->text() == text && b->isVisible()) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void endProgram() {
+    if (endHandler()) {
+        endHandler()();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+int twipsToPixels(int twips) {
+    double dpi = 96.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInch();
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+} // namespace platform

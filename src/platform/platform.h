@@ -1,0 +1,43 @@
+#pragma once
+// The facilities the windows expect of their platform, built on Qt: the program's folder, version and
+// file date, modal display that a test can answer, ending the program, and the twips of the window
+// designs converted to pixels.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+struct VersionNumbers {
+    int major;
+    int minor;
+    int revision;
+};
+
+// The folder of the program file, without a trailing separator. Tests point it at a folder of their own.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+VersionNumbers version();
+// The date of the last change of the program file.
+QDateTime programFileDate();
+
+// Shows a dialog modally and returns its result. With a responder installed (tests) the dialog is shown
+// without a nested event loop and the responder answers it, for example by pressing a named button.
+using ModalResponder = std::function<void(QDialog&)>;
+int showModal(QDialog& dialog);
+void setModalResponder(ModalResponder responder);
+// Presses the push button of the dialog whose text is `text`; false when there is none.
+bool pressButton(QWidget& window, const QString& text);
+
+// Ends the program at once, without any question. Tests replace what it does.
+void endProgram();
+void setEndProgramHandler(std::function<void()> handler);
+
+// 1440 twips are one inch: 15 twips one pixel at 96 dpi, scaled by the screen's logical dpi.
+int twipsToPixels(int twips);
+
+} // namespace platform

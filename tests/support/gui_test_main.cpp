@@ -1,0 +1,39 @@
+// The main of every widget test program: a QApplication on the offscreen platform, a temporary program
+// folder of its own (so that no settings file or data folder of a real installation is touched), a
+// modal responder that fails unexpected modal windows, and an end-program handler that only records.
+#include "platform/platform.h"
+#include "support/gui_state.h"
+#include "support/modal_script.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int GuiState::endProgramCalls = 0;
+QString GuiState::programFolder;
+
+namespace {
+class ModalScriptCheck : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ModalScript::clear();
+        GuiState::endProgramCalls = 0;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        EXPECT_TRUE(ModalScript::empty()) << "a modal window the test expected did not appear";
+        ModalScript::clear();
+    }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    GuiState::programFolder = folder.path();
+    platform::setProgramFolder(folder.path());
+    platform::setEndProgramHandler([] { ++GuiState::endProgramCalls; });
+    ModalScript::install();
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModalScriptCheck);
+    return RUN_ALL_TESTS();
+}
