@@ -2,4 +2,6 @@
 
 #include "messages/message_tables.h"
 
-void subcalc::message(Value& res, const QString& tz) { showNumberedMessage(MessageTable::input, s, display, res, tz); }
+void subcalc::message(Value& res, const QString& tz) {
+    showNumberedMessage(MessageTable::input, s, display, res, tz);
+}

@@ -2,4 +2,6 @@
 
 void SettingsFile::iniladen(x_Modul_VL&) {}
 
-bool SettingsFile::inispeichern(x_Modul_VL&) { return false; }
+bool SettingsFile::inispeichern(x_Modul_VL&) {
+    return false;
+}

@@ -73,7 +73,8 @@ DecimalText DecimalText::rounded(int decimals, bool halfEven) const {
     r.intDigits = intDigits;
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+        while (i >= 0 && r.digits[i] == '9')
+            r.digits[i--] = '0';
         if (i >= 0) {
             ++r.digits[i];
         } else {
@@ -95,7 +96,8 @@ std::string DecimalText::pattern(bool leadingZero, int decimals) const {
     std::string out;
     if (neg) out += '-';
     if (intDigits > 0) {
-        for (int i = 0; i < intDigits; ++i) out += i < static_cast<int>(digits.size()) ? digits[i] : '0';
+        for (int i = 0; i < intDigits; ++i)
+            out += i < static_cast<int>(digits.size()) ? digits[i] : '0';
     } else if (leadingZero) {
         out += '0';
     }

@@ -8,9 +8,13 @@
 #include <limits>
 
 namespace {
-QString fromStd(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromStd(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-std::string toStd(const QString& s) { return s.toStdString(); }
+std::string toStd(const QString& s) {
+    return s.toStdString();
+}
 
 double finiteOrOverflow(double v) {
     if (!std::isfinite(v)) throw RuntimeError(rt::overflow);
@@ -18,12 +22,18 @@ double finiteOrOverflow(double v) {
 }
 
 // The nine-decimal text of a value: at most 15 significant digits, then "#.000000000".
-DecimalText nineDecimals(double v) { return DecimalText::fromDouble(v).rounded(9); }
+DecimalText nineDecimals(double v) {
+    return DecimalText::fromDouble(v).rounded(9);
+}
 
-std::string scientificText(double v) { return DecimalText::fromDouble(v).roundedSignificant(3).scientific(); }
+std::string scientificText(double v) {
+    return DecimalText::fromDouble(v).roundedSignificant(3).scientific();
+}
 
 // The number of a comma text, as the procedures read their own output back.
-double commaTextToDouble(const QString& z) { return DecimalText::fromPlainText(toStd(z)).toDouble(); }
+double commaTextToDouble(const QString& z) {
+    return DecimalText::fromPlainText(toStd(z)).toDouble();
+}
 
 qint32 toInt32(const DecimalText& whole) {
     const double d = whole.toDouble();
@@ -32,7 +42,9 @@ qint32 toInt32(const DecimalText& whole) {
     return static_cast<qint32>(d);
 }
 
-QString intText(qint32 i) { return QString::number(i); }
+QString intText(qint32 i) {
+    return QString::number(i);
+}
 
 // The three cases of mode 1 on a rounded decimal text: whole numbers without decimals, two decimals
 // from 1 on, two significant digits below 1 (k zeros directly after the comma).
@@ -46,8 +58,23 @@ int zerosAfterComma(const std::string& text) {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return 0;
     int k = 0;
-    for (std::size_t i = comma + 1; i < text.size() && text[i] == '0'; ++i) ++k;
+    for (std::size_t i = comma + 1; i < text.size() && text[i] == '0'; ++i)
+        ++k;
     return k;
+}
+
+// The common start of both checks: trim, take a leading "<" off when f admits it, and set f to
+// number_ok or, for a text that is empty then, number_empty. Returns whether a "<" was taken off.
+bool takeBelowLimitMark(QString& z, int& f) {
+    z = trimBlanks(z);
+    bool below = false;
+    if (f == allow_below_limit && z.startsWith(QLatin1Char('<'))) {
+        z.remove(0, 1);
+        below = true;
+    }
+    z = trimBlanks(z);
+    f = z.isEmpty() ? number_empty : number_ok;
+    return below;
 }
 } // namespace
 
@@ -92,7 +119,8 @@ void Werteingabe::formzRaw(Value& pq, QString& z, int st) {
     if (m == 1) {
         out = modeOne(nine, k, nine.isWhole() && !was11);
     } else if (m == 12) {
-        out = nine.intDigits > 0 ? nine.rounded(3).pattern(false, 3) : nine.rounded(k + 3).pattern(true, k + 3);
+        out =
+            nine.intDigits > 0 ? nine.rounded(3).pattern(false, 3) : nine.rounded(k + 3).pattern(true, k + 3);
     } else if (m == 2) {
         const qint32 whole = toInt32(nine.rounded(0, true));
         if (!keep) pq = whole;
@@ -120,9 +148,12 @@ QString Werteingabe::textRounding(double& v, int st) {
     Value pq = v;
     QString z;
     formz(pq, z, st);
-    if (std::holds_alternative<double>(pq)) v = std::get<double>(pq);
-    else if (std::holds_alternative<qint32>(pq)) v = std::get<qint32>(pq);
-    else if (isEmpty(pq)) v = 0;
+    if (std::holds_alternative<double>(pq))
+        v = std::get<double>(pq);
+    else if (std::holds_alternative<qint32>(pq))
+        v = std::get<qint32>(pq);
+    else if (isEmpty(pq))
+        v = 0;
     return z;
 }
 
@@ -136,7 +167,9 @@ void Werteingabe::wertformat(QString& z, int stz) {
             return;
         }
         const DecimalText sig = DecimalText::fromDouble(v);
-        z = QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
+        z = QString::number(v, 'g', 15)
+                .replace(QLatin1Char('.'), QLatin1Char(','))
+                .replace(QLatin1Char('e'), QLatin1Char('E'));
         if (mode == 10) return;
         if (mode == 9) {
             z = fromStd(sig.roundedSignificant(3).scientific());
@@ -145,26 +178,18 @@ void Werteingabe::wertformat(QString& z, int stz) {
         const DecimalText eight = sig.rounded(8);
         const std::string eightText = eight.pattern(false, 8);
         std::string out = eightText;
-        if (mode == 1) out = modeOne(eight, zerosAfterComma(eightText), eight.isWhole());
-        else if (mode >= 3 && mode <= 5) out = eight.rounded(mode - 2).pattern(true, mode - 2);
+        if (mode == 1)
+            out = modeOne(eight, zerosAfterComma(eightText), eight.isWhole());
+        else if (mode >= 3 && mode <= 5)
+            out = eight.rounded(mode - 2).pattern(true, mode - 2);
         z = fromStd(out);
     });
 }
 
 void Werteingabe::wertpruef(QString& z, int& f) {
     guarded(" werteingabe\\wertprüf", [&] {
-        z = trimBlanks(z);
-        bool below = false;
-        if (f == allow_below_limit && z.startsWith(QLatin1Char('<'))) {
-            z.remove(0, 1);
-            below = true;
-        }
-        f = number_ok;
-        z = trimBlanks(z);
-        if (z.isEmpty()) {
-            f = number_empty;
-            return;
-        }
+        const bool below = takeBelowLimitMark(z, f);
+        if (z.isEmpty()) return;
         qsizetype separator = -1;
         for (qsizetype i = 0; i < z.size(); ++i) {
             const QChar c = z[i];
@@ -197,19 +222,10 @@ void Werteingabe::wertpruef(QString& z, int& f) {
 
 void Werteingabe::werteingabe(QString& z, const QString& g1, QString& g2, int& f) {
     guarded(" werteingabe\\werteingabe", [&] {
-        z = trimBlanks(z);
-        bool below = false;
-        if (f == allow_below_limit && z.startsWith(QLatin1Char('<'))) {
-            z.remove(0, 1);
-            below = true;
-            if (g2.isEmpty()) g2 = QStringLiteral("0.1");
-        }
-        f = number_ok;
-        z = trimBlanks(z);
-        if (z.isEmpty()) {
-            f = number_empty;
-            return;
-        }
+        const bool below = takeBelowLimitMark(z, f);
+        // Below the detection limit the range ends at 0.1 unless the caller gave an upper limit.
+        if (below && g2.isEmpty()) g2 = QStringLiteral("0.1");
+        if (z.isEmpty()) return;
         bool separator = false;
         for (qsizetype i = 0; i < z.size(); ++i) {
             const QChar c = z[i];

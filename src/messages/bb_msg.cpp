@@ -46,7 +46,9 @@ QIcon makeWindowIcon() {
 }
 } // namespace
 
-bb_msg::bb_msg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+bb_msg::bb_msg(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     setWindowIcon(makeWindowIcon());
@@ -79,7 +81,8 @@ bb_msg::bb_msg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
         Label1[i] = label;
     }
 
-    const QString buttonStyle = QStringLiteral("QPushButton { background-color: %1; color: rgb(0, 0, 255); }");
+    const QString buttonStyle =
+        QStringLiteral("QPushButton { background-color: %1; color: rgb(0, 0, 255); }");
     const struct {
         QRect rect;
         QString text;
@@ -100,7 +103,8 @@ bb_msg::bb_msg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWind
 
 void bb_msg::message(int res, const QString& tz) {
     const platform::VersionNumbers v = platform::version();
-    const QString versionText = QString::number(v.major) + QString::number(v.minor) + QString::number(v.revision);
+    const QString versionText =
+        QString::number(v.major) + QString::number(v.minor) + QString::number(v.revision);
     if (res != error_report) return;
     Label1[2]->setText(kErrorLineStart + tz + kVersionMark + versionText);
     show();

@@ -78,9 +78,12 @@ template <std::size_t N> const Row* findRow(const Row (&rows)[N], int number) {
 
 const Row* rowOf(MessageTable table, int number) {
     switch (table) {
-    case MessageTable::input: return findRow(kInputRows, number);
-    case MessageTable::file: return findRow(kFileRows, number);
-    case MessageTable::overview: return findRow(kOverviewRows, number);
+    case MessageTable::input:
+        return findRow(kInputRows, number);
+    case MessageTable::file:
+        return findRow(kFileRows, number);
+    case MessageTable::overview:
+        return findRow(kOverviewRows, number);
     }
     return nullptr;
 }
@@ -100,9 +103,11 @@ MessageRequest numberedMessage(MessageTable table, int number, const QString& tz
     const Row* row = rowOf(table, number);
     if (row) {
         QStringList lines;
-        for (const char* line : row->lines) lines << lineText(line, tz);
+        for (const char* line : row->lines)
+            lines << lineText(line, tz);
         m.t = lines.join(kLineBreak);
-        while (m.t.endsWith(kLineBreak)) m.t.chop(kLineBreak.size());
+        while (m.t.endsWith(kLineBreak))
+            m.t.chop(kLineBreak.size());
         m.u = QString::fromUtf8(row->title);
         m.typ = qint32(row->buttons);
         m.pic = qint32(row->symbol);

@@ -31,11 +31,17 @@ QString programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void setProgramFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
-VersionNumbers version() { return {VELTRONA_VERSION_MAJOR, VELTRONA_VERSION_MINOR, VELTRONA_VERSION_PATCH}; }
+VersionNumbers version() {
+    return {VELTRONA_VERSION_MAJOR, VELTRONA_VERSION_MINOR, VELTRONA_VERSION_PATCH};
+}
 
-QDateTime programFileDate() { return QFileInfo(QCoreApplication::applicationFilePath()).lastModified(); }
+QDateTime programFileDate() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+}
 
 int showModal(QDialog& dialog) {
     if (responder()) {
@@ -48,7 +54,9 @@ int showModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-void setModalResponder(ModalResponder r) { responder() = std::move(r); }
+void setModalResponder(ModalResponder r) {
+    responder() = std::move(r);
+}
 
 bool pressButton(QWidget& window, const QString& text) {
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
@@ -68,7 +76,9 @@ void endProgram() {
     QCoreApplication::exit(0);
 }
 
-void setEndProgramHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+void setEndProgramHandler(std::function<void()> handler) {
+    endHandler() = std::move(handler);
+}
 
 int twipsToPixels(int twips) {
     double dpi = 96.0;

@@ -68,10 +68,18 @@ double Fixed::toDouble() const {
     return static_cast<double>(static_cast<long double>(units_) / 10000.0L);
 }
 
-Fixed Fixed::operator+(Fixed o) const { return fromUnits(checked(int128(units_) + o.units_)); }
-Fixed Fixed::operator-(Fixed o) const { return fromUnits(checked(int128(units_) - o.units_)); }
-Fixed Fixed::operator-() const { return fromUnits(checked(-int128(units_))); }
-Fixed Fixed::operator*(qint64 whole) const { return fromUnits(checked(int128(units_) * whole)); }
+Fixed Fixed::operator+(Fixed o) const {
+    return fromUnits(checked(int128(units_) + o.units_));
+}
+Fixed Fixed::operator-(Fixed o) const {
+    return fromUnits(checked(int128(units_) - o.units_));
+}
+Fixed Fixed::operator-() const {
+    return fromUnits(checked(-int128(units_)));
+}
+Fixed Fixed::operator*(qint64 whole) const {
+    return fromUnits(checked(int128(units_) * whole));
+}
 Fixed Fixed::operator*(Fixed o) const {
     return fromUnits(checked(divRoundHalfEven(int128(units_) * o.units_, 10000)));
 }

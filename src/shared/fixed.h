@@ -43,4 +43,6 @@ private:
     qint64 units_ = 0;
 };
 
-inline Fixed operator*(qint64 whole, Fixed f) { return f * whole; }
+inline Fixed operator*(qint64 whole, Fixed f) {
+    return f * whole;
+}

@@ -6,7 +6,9 @@
 #include <string>
 
 namespace {
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Converts an ASCII number text of the grammar [-]digits[.digits][e[-]digits] to a double. Underflow
 // gives 0, overflow run-time error 6.
@@ -22,17 +24,20 @@ double toDouble(const std::string& text) {
             const std::string expText = text.substr(e + 1);
             long long parsed = 0;
             const auto r = std::from_chars(expText.data(), expText.data() + expText.size(), parsed);
-            if (r.ec == std::errc::result_out_of_range) parsed = expText.starts_with('-') ? -1000000 : 1000000;
+            if (r.ec == std::errc::result_out_of_range)
+                parsed = expText.starts_with('-') ? -1000000 : 1000000;
             exp10 = parsed;
         }
         const std::string mantissa = text.substr(0, e);
         const auto point = mantissa.find('.');
         const auto firstNonZero = mantissa.find_first_of("123456789");
-        const long long pointPos = static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+        const long long pointPos =
+            static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
         long long lead = 0;
         if (firstNonZero != std::string::npos)
-            lead = static_cast<long long>(firstNonZero) < pointPos ? pointPos - static_cast<long long>(firstNonZero)
-                                                                  : pointPos - static_cast<long long>(firstNonZero) + 1;
+            lead = static_cast<long long>(firstNonZero) < pointPos
+                       ? pointPos - static_cast<long long>(firstNonZero)
+                       : pointPos - static_cast<long long>(firstNonZero) + 1;
         if (exp10 + lead > 0) throw RuntimeError(rt::overflow);
         return 0;
     }
@@ -43,17 +48,21 @@ double toDouble(const std::string& text) {
 
 QString trimLeadingBlanks(const QString& s) {
     qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
     return s.mid(i);
 }
 
 QString trimTrailingBlanks(const QString& s) {
     qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
     return s.left(n);
 }
 
-QString trimBlanks(const QString& s) { return trimTrailingBlanks(trimLeadingBlanks(s)); }
+QString trimBlanks(const QString& s) {
+    return trimTrailingBlanks(trimLeadingBlanks(s));
+}
 
 double leadingNumber(const QString& s) {
     std::string out;
@@ -73,7 +82,8 @@ double leadingNumber(const QString& s) {
         } else if ((stage == Sign || stage == Int) && a == '.') {
             out += '.';
             stage = Frac;
-        } else if ((stage == Int || stage == Frac) && mantissaDigits && (a == 'e' || a == 'E' || a == 'd' || a == 'D')) {
+        } else if ((stage == Int || stage == Frac) && mantissaDigits &&
+                   (a == 'e' || a == 'E' || a == 'd' || a == 'D')) {
             beforeExponent = out.size();
             out += 'e';
             stage = ExpSign;

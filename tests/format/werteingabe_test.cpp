@@ -11,12 +11,15 @@ protected:
 
     std::vector<QString> reportTexts() const {
         std::vector<QString> out;
-        for (const auto& r : errors.reports) out.push_back(r.tz);
+        for (const auto& r : errors.reports)
+            out.push_back(r.tz);
         return out;
     }
 };
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 TEST_F(WerteingabeTest, FormzTextsAndTheValueAsShown) {
@@ -26,10 +29,10 @@ TEST_F(WerteingabeTest, FormzTextsAndTheValueAsShown) {
         const char* text;
         double shown;
     } cases[] = {
-        {2.25, 3, "2,3", 2.3},           // halves away from zero on the decimal digits
-        {2.675, 4, "2,68", 2.68},        // the binary value lies below 2.675, its digits do not
-        {0.04999999996, 3, "0,1", 0.1},  // nine decimals first, then one
-        {1234.5, 4, "1234,50", 1234.5},  // no grouping
+        {2.25, 3, "2,3", 2.3},          // halves away from zero on the decimal digits
+        {2.675, 4, "2,68", 2.68},       // the binary value lies below 2.675, its digits do not
+        {0.04999999996, 3, "0,1", 0.1}, // nine decimals first, then one
+        {1234.5, 4, "1234,50", 1234.5}, // no grouping
         {-0.5, 3, "-0,5", -0.5},
         {7, 1, "7", 7},
         {-3, 1, "-3", -3},
@@ -66,7 +69,8 @@ TEST_F(WerteingabeTest, FormzMode2IsTheNearestWholeNumberHalvesToEven) {
         double value;
         const char* text;
         qint32 whole;
-    } cases[] = {{2.5, "2", 2}, {3.5, "4", 4}, {-2.5, "-2", -2}, {1234.49, "1234", 1234}, {0.3, "0", 0}, {684.99999, "685", 685}};
+    } cases[] = {{2.5, "2", 2},           {3.5, "4", 4}, {-2.5, "-2", -2},
+                 {1234.49, "1234", 1234}, {0.3, "0", 0}, {684.99999, "685", 685}};
     for (const Case& c : cases) {
         Value pq = c.value;
         QString z;
@@ -83,8 +87,9 @@ TEST_F(WerteingabeTest, FormzScientificModes) {
         int mode;
         const char* text;
     } cases[] = {
-        {123456, 9, "1,23E+05"}, {4.5e-10, 9, "4,50E-10"}, {-123456, 9, "-1,23E+05"}, {1.235, 9, "1,24E+00"},
-        {5e-10, 12, "5,00E-10"}, {2e9, 12, "2,00E+09"},   {9.995e100, 9, "1,00E+101"},
+        {123456, 9, "1,23E+05"},     {4.5e-10, 9, "4,50E-10"}, {-123456, 9, "-1,23E+05"},
+        {1.235, 9, "1,24E+00"},      {5e-10, 12, "5,00E-10"},  {2e9, 12, "2,00E+09"},
+        {9.995e100, 9, "1,00E+101"},
     };
     for (const Case& c : cases) {
         Value pq = c.value;
@@ -97,8 +102,8 @@ TEST_F(WerteingabeTest, FormzScientificModes) {
 }
 
 TEST_F(WerteingabeTest, FormzZeroTextsLeaveTheValue) {
-    const char* texts[] = {"0", "0", "0", "0,0", "0,00", "0,000", "0,0000", "0,00000", "0,000000",
-                           "0,0000000", "0,0000000", "0,00", "0,0000000", "0,0000000"};
+    const char* texts[] = {"0",       "0",        "0",         "0,0",       "0,00", "0,000",     "0,0000",
+                           "0,00000", "0,000000", "0,0000000", "0,0000000", "0,00", "0,0000000", "0,0000000"};
     for (int mode = 0; mode <= 13; ++mode) {
         Value pq = Fixed();
         QString z;
@@ -125,7 +130,8 @@ TEST_F(WerteingabeTest, FormzWithANegativeModeNeverWritesTheValueBack) {
         double value;
         int mode;
         const char* text;
-    } cases[] = {{2.256, -4, "2,26"}, {2.5, -2, "2"}, {123456, -9, "1,23E+05"}, {4e-10, -3, ""}, {7, -11, "7,00"}};
+    } cases[] = {
+        {2.256, -4, "2,26"}, {2.5, -2, "2"}, {123456, -9, "1,23E+05"}, {4e-10, -3, ""}, {7, -11, "7,00"}};
     for (const Case& c : cases) {
         Value pq = c.value;
         QString z;
@@ -158,9 +164,18 @@ TEST_F(WerteingabeTest, Wertformat) {
         int mode;
         const char* out;
     } cases[] = {
-        {"0.00456", 1, "0,0046"}, {"0", 1, "0"},        {"2.5", 2, "2"},         {"3.5", 2, "4"},
-        {"12.345", 1, "12,35"},   {"7", 1, "7"},        {"7", 0, "7"},           {"7.25", 3, "7,3"},
-        {"7.25", 4, "7,25"},      {"0.5", 5, "0,500"},  {"123456", 9, "1,23E+05"}, {"0.5", 10, "0,5"},
+        {"0.00456", 1, "0,0046"},
+        {"0", 1, "0"},
+        {"2.5", 2, "2"},
+        {"3.5", 2, "4"},
+        {"12.345", 1, "12,35"},
+        {"7", 1, "7"},
+        {"7", 0, "7"},
+        {"7.25", 3, "7,3"},
+        {"7.25", 4, "7,25"},
+        {"0.5", 5, "0,500"},
+        {"123456", 9, "1,23E+05"},
+        {"0.5", 10, "0,5"},
         {"0.123456789", 6, ",12345679"},
     };
     for (const Case& c : cases) {
@@ -177,12 +192,15 @@ TEST_F(WerteingabeTest, WertpruefNormalisesToTheDecimalComma) {
         const char* out;
         int f;
     } cases[] = {
-        {"  7.5 ", 0, "7,5", number_ok},  {",5", 0, "0,5", number_ok},      {"5,", 0, "5 ", number_ok},
-        {"-,5", 0, "-0,5", number_ok},   {"-5", 0, "-5", number_ok},       {"1,2,3", 0, nullptr, number_invalid},
-        {"5-", 0, nullptr, number_invalid}, {"-", 0, nullptr, number_invalid}, {",", 0, nullptr, number_invalid},
-        {"7a", 0, nullptr, number_invalid}, {"\t5", 0, nullptr, number_invalid}, {"", 0, "", number_empty},
-        {"   ", 0, "", number_empty},    {"<0,5", 9, "<0,5", number_ok},   {"<0,5", 0, nullptr, number_invalid},
-        {"<", 9, "", number_empty},      {"< 0.05", 9, "<0,05", number_ok}, {"<-5", 9, nullptr, number_invalid},
+        {"  7.5 ", 0, "7,5", number_ok},      {",5", 0, "0,5", number_ok},
+        {"5,", 0, "5 ", number_ok},           {"-,5", 0, "-0,5", number_ok},
+        {"-5", 0, "-5", number_ok},           {"1,2,3", 0, nullptr, number_invalid},
+        {"5-", 0, nullptr, number_invalid},   {"-", 0, nullptr, number_invalid},
+        {",", 0, nullptr, number_invalid},    {"7a", 0, nullptr, number_invalid},
+        {"\t5", 0, nullptr, number_invalid},  {"", 0, "", number_empty},
+        {"   ", 0, "", number_empty},         {"<0,5", 9, "<0,5", number_ok},
+        {"<0,5", 0, nullptr, number_invalid}, {"<", 9, "", number_empty},
+        {"< 0.05", 9, "<0,05", number_ok},    {"<-5", 9, nullptr, number_invalid},
     };
     for (const Case& c : cases) {
         QString z = q(c.in);
@@ -235,7 +253,8 @@ TEST_F(WerteingabeTest, StrzahlReadsTextsBack) {
     struct Case {
         const char* in;
         double value;
-    } cases[] = {{",5", 0.5}, {"<0,05", 0.05}, {"12,5", 12.5}, {"1,2,3", 1.2}, {"abc", 0}, {" 7,5000", 7.5}, {"5 ", 5}};
+    } cases[] = {{",5", 0.5}, {"<0,05", 0.05},  {"12,5", 12.5}, {"1,2,3", 1.2},
+                 {"abc", 0},  {" 7,5000", 7.5}, {"5 ", 5}};
     for (const Case& c : cases) {
         QString z = q(c.in);
         Value pq;
@@ -263,7 +282,8 @@ TEST_F(WerteingabeTest, StrzahlReportsANumberBeyondTheDoubleRange) {
     EXPECT_TRUE(isEmpty(pq));
     QString notANumber = q("xE");
     w.strzahl(notANumber, pq);
-    EXPECT_EQ(reportTexts(), (std::vector<QString>{q(" 6 werteingabe\\strzahl"), q(" 13 werteingabe\\strzahl")}));
+    EXPECT_EQ(reportTexts(),
+              (std::vector<QString>{q(" 6 werteingabe\\strzahl"), q(" 13 werteingabe\\strzahl")}));
 }
 
 TEST_F(WerteingabeTest, Formstr) {
@@ -272,9 +292,9 @@ TEST_F(WerteingabeTest, Formstr) {
         int st;
         const char* out;
     } cases[] = {
-        {"12,5", 4, "12,5000"}, {"", 4, "0,0000"},    {"0", 2, "0,00"},   {"12,7", 0, "12"},   {"12", 0, "12"},
-        {"5 ", 4, "5,0000"},    {"-0,5", 1, "-0,5"},  {"0,00005", 4, "0,0001"}, {"2,5", 5, "2,5"}, {"7,25", 1, "7,3"},
-        {"", 0, "0"},
+        {"12,5", 4, "12,5000"}, {"", 4, "0,0000"},   {"0", 2, "0,00"},    {"12,7", 0, "12"},
+        {"12", 0, "12"},        {"5 ", 4, "5,0000"}, {"-0,5", 1, "-0,5"}, {"0,00005", 4, "0,0001"},
+        {"2,5", 5, "2,5"},      {"7,25", 1, "7,3"},  {"", 0, "0"},
     };
     for (const Case& c : cases) {
         QString z = q(c.in);
@@ -287,12 +307,21 @@ TEST_F(WerteingabeTest, Formstr) {
     EXPECT_EQ(bad, q("abc"));
     QString huge(400, QLatin1Char('9'));
     w.formstr(huge, 4);
-    EXPECT_EQ(reportTexts(), (std::vector<QString>{q(" 13 werteingabe\\formstr"), q(" 6 werteingabe\\formstr")}));
+    EXPECT_EQ(reportTexts(),
+              (std::vector<QString>{q(" 13 werteingabe\\formstr"), q(" 6 werteingabe\\formstr")}));
 }
 
 TEST_F(WerteingabeTest, StrangeTypedTextsNeverEscape) {
-    const QString texts[] = {QString(10000, QLatin1Char('9')), q("-"), q(","), q("\x01\x02\r\n"), q("<"), q("E"),
-                             q("1E999"), q("--"), q(",,"), QString(3, QChar(0x00e4))};
+    const QString texts[] = {QString(10000, QLatin1Char('9')),
+                             q("-"),
+                             q(","),
+                             q("\x01\x02\r\n"),
+                             q("<"),
+                             q("E"),
+                             q("1E999"),
+                             q("--"),
+                             q(",,"),
+                             QString(3, QChar(0x00e4))};
     for (const QString& t : texts) {
         QString z = t;
         int f = 0;

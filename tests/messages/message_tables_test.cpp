@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 const QString br = QStringLiteral("\n\r");
 } // namespace
 
@@ -41,8 +43,9 @@ TEST(MessageTables, LinesKeepTheirBlanks) {
 
 TEST(MessageTables, RowsWithInsertionTitleButtonsSymbolPositionAndStyle) {
     const MessageRequest m = numberedMessage(MessageTable::input, 6, QStringLiteral(" 0 - 10"));
-    EXPECT_EQ(m.t, q("Die Eingabe überschreitet die  ") + br + q("die zulässige Eingabegrenze !  ") + br + br +
-                       q("Eingabe-Bereich:  0 - 10") + br + q(" negative Ks8,2 Werte als Kb8,2 eingeben !"));
+    EXPECT_EQ(m.t, q("Die Eingabe überschreitet die  ") + br + q("die zulässige Eingabegrenze !  ") + br +
+                       br + q("Eingabe-Bereich:  0 - 10") + br +
+                       q(" negative Ks8,2 Werte als Kb8,2 eingeben !"));
     EXPECT_EQ(m.u, q("Eingabefehler"));
     EXPECT_EQ(std::get<qint32>(m.typ), btn_ok);
     EXPECT_EQ(std::get<qint32>(m.pic), sym_warning);

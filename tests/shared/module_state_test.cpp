@@ -1,17 +1,10 @@
 #include "shared/module_state.h"
 
+#include "support/run_time_error.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 void fill(x_Modul_VL& s) {
     for (int i = 0; i <= 40; ++i) {
         s.values[i] = Fixed::fromInt(i + 1);
@@ -46,13 +39,13 @@ TEST(ModuleState, StartsEmpty) {
 
 TEST(ModuleState, IndexOutsideTheBoundsIsRunTimeError9) {
     x_Modul_VL s;
-    EXPECT_EQ(errorOf([&] { s.values[41]; }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.value_texts[-1]; }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.settings[21]; }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.pk_values[6]; }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.unit_table(31, 0); }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.unit_table(0, 3); }), rt::subscript_out_of_range);
-    EXPECT_EQ(errorOf([&] { s.file_state[10] = QStringLiteral("ok"); }), 0);
+    EXPECT_EQ(runTimeErrorOf([&] { s.values[41]; }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.value_texts[-1]; }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.settings[21]; }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.pk_values[6]; }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.unit_table(31, 0); }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.unit_table(0, 3); }), rt::subscript_out_of_range);
+    EXPECT_EQ(runTimeErrorOf([&] { s.file_state[10] = QStringLiteral("ok"); }), 0);
 }
 
 TEST(ModuleState, ClearingTheAnalysisKeepsHeaderAndProgramState) {

@@ -16,11 +16,12 @@ TEST(Text, LeadingNumberReadsAsFarAsTheTextFormsANumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"5.", 5},      {".5", 0.5},       {"5-3", 5},     {"1,5", 1},   {"abc", 0},    {"", 0},
-        {" - 2 . 5", -2.5}, {"-.25", -0.25}, {"2E3", 2000}, {"1e-05", 1e-5}, {"2E", 2}, {"2e-x", 2},
-        {"-", 0},       {"+7", 7},         {"1.5.3", 1.5}, {"0.0001", 0.0001},
+        {"5.", 5},          {".5", 0.5},     {"5-3", 5},     {"1,5", 1},         {"abc", 0}, {"", 0},
+        {" - 2 . 5", -2.5}, {"-.25", -0.25}, {"2E3", 2000},  {"1e-05", 1e-5},    {"2E", 2},  {"2e-x", 2},
+        {"-", 0},           {"+7", 7},       {"1.5.3", 1.5}, {"0.0001", 0.0001},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(Text, NumbersBeyondTheDoubleRangeOverflow) {
@@ -45,7 +46,8 @@ TEST(Text, WholeNumberTexts) {
 }
 
 TEST(Text, ErrorReportTextHasTheBlankOfTheSignPosition) {
-    EXPECT_EQ(errorReportText(6, QStringLiteral(" werteingabe\\formz")), QStringLiteral(" 6 werteingabe\\formz"));
+    EXPECT_EQ(errorReportText(6, QStringLiteral(" werteingabe\\formz")),
+              QStringLiteral(" 6 werteingabe\\formz"));
     EXPECT_EQ(errorReportText(-5, QStringLiteral(" x")), QStringLiteral("-5 x"));
     EXPECT_EQ(midFrom1(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));
 }

@@ -18,11 +18,17 @@ void ModalScript::expectButton(const QString& buttonText) {
     });
 }
 
-void ModalScript::expect(std::function<void(QDialog&)> action) { script().push_back(std::move(action)); }
+void ModalScript::expect(std::function<void(QDialog&)> action) {
+    script().push_back(std::move(action));
+}
 
-bool ModalScript::empty() { return script().empty(); }
+bool ModalScript::empty() {
+    return script().empty();
+}
 
-void ModalScript::clear() { script().clear(); }
+void ModalScript::clear() {
+    script().clear();
+}
 
 void ModalScript::install() {
     platform::setModalResponder([](QDialog& d) {
