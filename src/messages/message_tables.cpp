@@ -1,13 +1,16 @@
 #include "messages/message_tables.h"
 
 #include "shared/fields.h"
+#include "shared/text.h"
 
 #include <QStringList>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
-// A table row: up to seven lines, where a line may hold the insertion text at the place of "%TZ".
+// A table row: up to seven lines, where a line may hold the insertion text at the place of kTz.
 struct Row {
     int number;
     std::array<const char*, 7> lines;
@@ -78,9 +81,12 @@ template <std::size_t N> const Row* findRow(const Row (&rows)[N], int number) {
 
 const Row* rowOf(MessageTable table, int number) {
     switch (table) {
-    case MessageTable::input: return findRow(kInputRows, number);
-    case MessageTable::file: return findRow(kFileRows, number);
-    case MessageTable::overview: return findRow(kOverviewRows, number);
+    case MessageTable::input:
+        return findRow(kInputRows, number);
+    case MessageTable::file:
+        return findRow(kFileRows, number);
+    case MessageTable::overview:
+        return findRow(kOverviewRows, number);
     }
     return nullptr;
 }
@@ -93,6 +99,13 @@ QString lineText(const char* line, const QString& tz) {
 }
 
 const QString kLineBreak = QStringLiteral("\n\r");
+
+// The row number res names: a whole number, also as a text; anything else names no row.
+int rowNumber(const Value& res) {
+    const double n = isText(res) ? parseWholeNumber(std::get<QString>(res)).value_or(0) : valueToDouble(res);
+    if (n != std::floor(n) || n < 0 || n > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(n);
+}
 } // namespace
 
 MessageRequest numberedMessage(MessageTable table, int number, const QString& tz) {
@@ -100,9 +113,11 @@ MessageRequest numberedMessage(MessageTable table, int number, const QString& tz
     const Row* row = rowOf(table, number);
     if (row) {
         QStringList lines;
-        for (const char* line : row->lines) lines << lineText(line, tz);
+        for (const char* line : row->lines)
+            lines << lineText(line, tz);
         m.t = lines.join(kLineBreak);
-        while (m.t.endsWith(kLineBreak)) m.t.chop(kLineBreak.size());
+        while (m.t.endsWith(kLineBreak))
+            m.t.chop(kLineBreak.size());
         m.u = QString::fromUtf8(row->title);
         m.typ = qint32(row->buttons);
         m.pic = qint32(row->symbol);
@@ -122,8 +137,7 @@ MessageRequest numberedMessage(MessageTable table, int number, const QString& tz
 
 void showNumberedMessage(MessageTable table, x_Modul_VL& state, MessageDisplay& display, Value& res,
                          const QString& tz) {
-    const int number = isEmpty(res) || isText(res) ? 0 : static_cast<int>(valueToDouble(res));
-    MessageRequest request = numberedMessage(table, number, tz);
+    MessageRequest request = numberedMessage(table, rowNumber(res), tz);
     res = std::monostate{};
     display.show(request);
     res = qint32(state.msg_answer);
