@@ -1,13 +1,16 @@
 #include "messages/message_tables.h"
 
 #include "shared/fields.h"
+#include "shared/text.h"
 
 #include <QStringList>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
-// A table row: up to seven lines, where a line may hold the insertion text at the place of "%TZ".
+// A table row: up to seven lines, where a line may hold the insertion text at the place of kTz.
 struct Row {
     int number;
     std::array<const char*, 7> lines;
@@ -96,6 +99,13 @@ QString lineText(const char* line, const QString& tz) {
 }
 
 const QString kLineBreak = QStringLiteral("\n\r");
+
+// The row number res names: a whole number, also as a text; anything else names no row.
+int rowNumber(const Value& res) {
+    const double n = isText(res) ? parseWholeNumber(std::get<QString>(res)).value_or(0) : valueToDouble(res);
+    if (n != std::floor(n) || n < 0 || n > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(n);
+}
 } // namespace
 
 MessageRequest numberedMessage(MessageTable table, int number, const QString& tz) {
@@ -127,8 +137,7 @@ MessageRequest numberedMessage(MessageTable table, int number, const QString& tz
 
 void showNumberedMessage(MessageTable table, x_Modul_VL& state, MessageDisplay& display, Value& res,
                          const QString& tz) {
-    const int number = isEmpty(res) || isText(res) ? 0 : static_cast<int>(valueToDouble(res));
-    MessageRequest request = numberedMessage(table, number, tz);
+    MessageRequest request = numberedMessage(table, rowNumber(res), tz);
     res = std::monostate{};
     display.show(request);
     res = qint32(state.msg_answer);
