@@ -1,7 +1,94 @@
 #include "files/settings_file.h"
 
-void SettingsFile::iniladen(x_Modul_VL&) {}
+#include "files/record_syntax.h"
+#include "shared/text.h"
 
-bool SettingsFile::inispeichern(x_Modul_VL&) {
-    return false;
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+namespace {
+constexpr int lowest_key = 0;
+constexpr int highest_key = 20;
+// Keys 1 to 12 are the records of the file; 0 and 13 to 20 may be read but are never written back.
+constexpr int first_written_key = 1;
+constexpr int last_written_key = 12;
+
+// The key as a whole number (a key with decimals is rounded, halves to even), or nothing when the field
+// ends the reading.
+std::optional<int> readKey(RecordReader& reader) {
+    const auto number = reader.readNumber();
+    if (!number) return std::nullopt;
+    const double key = std::nearbyint(*number);
+    if (!(key >= lowest_key && key <= highest_key)) return std::nullopt;
+    return static_cast<int>(key);
+}
+
+// False when the file ended the reading before its end: a record that cannot be read.
+bool readRecords(const QByteArray& bytes, x_Modul_VL& state) {
+    RecordReader reader(bytes);
+    while (!reader.atEnd()) {
+        const auto key = readKey(reader);
+        if (!key) return false;
+        const auto value = reader.readText();
+        if (!value) return false;
+        state.settings[*key] = *value;
+    }
+    return true;
+}
+
+void joinCompanyHeader(x_Modul_VL& state, const CompanyHeader& fallback) {
+    auto& s = state.settings;
+    CompanyHeader header =
+        CompanyHeader::fromLines({s[SettingsFile::company_part1], s[SettingsFile::company_part2],
+                                  s[SettingsFile::company_part3], s[SettingsFile::company_part4]});
+    if (trimBlanks(header.line).isEmpty()) header = fallback;
+    s[SettingsFile::company_line] = header.line;
+    s[SettingsFile::company_parts] = header.parts;
+}
+} // namespace
+
+CompanyHeader CompanyHeader::fromLines(const std::array<QString, 4>& lines) {
+    CompanyHeader header;
+    for (const QString& l : lines) {
+        header.line += l;
+        header.parts += l + u'|';
+    }
+    header.line.truncate(line_length);
+    return header;
+}
+
+const CompanyHeader SettingsFile::default_company_header = CompanyHeader::fromLines({});
+
+QString SettingsFile::filePath(const x_Modul_VL& state) {
+    return QDir(state.app_path).filePath(QStringLiteral("vlrn.ini"));
+}
+
+QString SettingsFile::defaultDataPath(const x_Modul_VL& state) {
+    return QDir::toNativeSeparators(QDir(state.app_path).filePath(QStringLiteral("daten")));
+}
+
+void SettingsFile::iniladen(x_Modul_VL& state) {
+    iniladen(state, default_company_header);
+}
+
+void SettingsFile::iniladen(x_Modul_VL& state, const CompanyHeader& fallback) {
+    QFile file(filePath(state));
+    if (!file.exists()) {
+        state.settings[data_path] = defaultDataPath(state);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return;
+    file.close();
+    if (readRecords(bytes, state)) joinCompanyHeader(state, fallback);
+}
+
+bool SettingsFile::inispeichern(x_Modul_VL& state) {
+    RecordWriter records;
+    for (int key = first_written_key; key <= last_written_key; ++key)
+        records.number(key).text(state.settings[key]).endRecord();
+
+    return writeRecordFile(filePath(state), records.bytes());
 }
