@@ -1,17 +1,109 @@
 #pragma once
-// The main window and the program's start-up. GUI layer: uses the core, the platform layer and Qt Widgets.
+// The main window and the intro window, and the program's start-up. GUI layer: uses the core, the
+// platform layer and Qt Widgets.
 
+#include "chemistry/main_captions.h"
 #include "shared/module_state.h"
+#include "ui/main/start.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
 
-class MainWindow : public QMainWindow {
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The fonts of the two windows: the input boxes and headings, the captions and buttons, running text.
+QFont boxFont();
+QFont labelFont();
+QFont textFont();
+
+// A picture control: drawn by its function, stretched into its box; a click is reported.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
+    Picture(Painter draw, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Painter draw_;
+};
+
+// The window main: one row per quantity, its controls indexed by field number; the company panel and
+// the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions.
+class MainWindow : public QMainWindow, public MainCaptions {
     Q_OBJECT
 public:
     explicit MainWindow(x_Modul_VL& state, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void Form_Load();
+    // Only the first activation does something: the intro window is shown and this window waits.
+    void Form_Activate();
+    void Command2_Click();
+    void mnu_ende_Click();
+
+    void setLabel2Caption(int index, const QString& caption) override;
+
+    // The intro window while it is open.
+    start* intro() const { return intro_; }
+
+    // Control arrays by field number; nullptr where a row has no such control.
+    std::array<QLineEdit*, 41> Text1{};
+    std::array<QLabel*, 41> Label2{};
+    std::array<QLabel*, 41> Label3{};
+    std::array<QLabel*, 41> Label5{};
+    std::array<QLabel*, 41> Label6{};
+    std::array<QPushButton*, 41> Command1{};
+
+    QLabel* Label7 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command2 = nullptr;
+    std::array<Picture*, 8> Image1{}; // 0 below the input rows, 7 the logo space of the company panel
+    QFrame* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    std::array<QLabel*, 6> Label10{};
+
+    QMenu* mnu1 = nullptr;
+    QAction* mnu_load = nullptr;
+    QAction* mnu_save = nullptr;
+    QAction* mnu_drucken = nullptr;
+    QAction* trenn1 = nullptr;
+    QAction* mnu_neustart = nullptr;
+    QAction* mnu_ende = nullptr;
+    QMenu* mnu2 = nullptr;
+    QAction* mnu2_pfad = nullptr;
+    QAction* mnu2_fatext = nullptr;
+    QAction* mnu2_tk = nullptr;
+    QAction* mnu2_plausi = nullptr;
+    QAction* mnu2_ana = nullptr;
+    QAction* trenn2 = nullptr;
+    QAction* mnu2_handbuch = nullptr;
+    QAction* mnu_version = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
+    void buildRows(QWidget* area);
+    void buildOtherControls(QWidget* area);
+    void buildCompanyPanel(QWidget* area);
+    void buildMenus();
+    void chainTabOrder();
+
     x_Modul_VL& s;
+    QPointer<start> intro_;
 };

@@ -1,5 +1,9 @@
 #include "ui/main/program.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
 Program::Program() = default;
 
 Program::~Program() {
@@ -7,6 +11,20 @@ Program::~Program() {
 }
 
 void Program::start() {
+    // The coloured buttons and boxes of the window designs need a style that paints the palette's
+    // colours; Fusion does so on every platform.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Every control starts out in the application's font; with one of the windows' own fonts no other
+    // font has to be loaded for them.
+    QApplication::setFont(textFont());
     main = std::make_unique<MainWindow>(state);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed = main->frameGeometry();
+        placed.moveCenter(screen->availableGeometry().center());
+        main->move(placed.topLeft());
+    }
     main->show();
+    // The first window is the active one once shown; not every desktop reports that activation (one
+    // without a window manager never does), so the first activation is not left to the window system.
+    main->Form_Activate();
 }

@@ -12,6 +12,7 @@ class Program {
 public:
     Program();
     ~Program();
+    // Shows the main window with the intro window beside it.
     void start();
 
     x_Modul_VL state;
