@@ -12,10 +12,6 @@ QString fromStd(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string toStd(const QString& s) {
-    return s.toStdString();
-}
-
 double finiteOrOverflow(double v) {
     if (!std::isfinite(v)) throw RuntimeError(rt::overflow);
     return v;
@@ -30,15 +26,26 @@ std::string scientificText(double v) {
     return DecimalText::fromDouble(v).roundedSignificant(3).scientific();
 }
 
-// The number of a comma text, as the procedures read their own output back.
-double commaTextToDouble(const QString& z) {
-    return DecimalText::fromPlainText(toStd(z)).toDouble();
+// A rounded value and the pattern it is shown with; the text denotes exactly the value.
+struct Shown {
+    DecimalText value;
+    bool leadingZero;
+    int decimals;
+
+    QString text() const {
+        QString z(value.patternLength(leadingZero, decimals), Qt::Uninitialized);
+        value.pattern(reinterpret_cast<char16_t*>(z.data()), leadingZero, decimals);
+        return z;
+    }
+};
+
+bool fitsInt32(double d) {
+    return d <= std::numeric_limits<qint32>::max() && d >= std::numeric_limits<qint32>::min();
 }
 
 qint32 toInt32(const DecimalText& whole) {
     const double d = whole.toDouble();
-    if (d > std::numeric_limits<qint32>::max() || d < std::numeric_limits<qint32>::min())
-        throw RuntimeError(rt::overflow);
+    if (!fitsInt32(d)) throw RuntimeError(rt::overflow);
     return static_cast<qint32>(d);
 }
 
@@ -48,19 +55,30 @@ QString intText(qint32 i) {
 
 // The three cases of mode 1 on a rounded decimal text: whole numbers without decimals, two decimals
 // from 1 on, two significant digits below 1 (k zeros directly after the comma).
-std::string modeOne(const DecimalText& v, int k, bool whole) {
-    if (whole) return v.rounded(0).pattern(false, 0);
-    if (v.intDigits > 0) return v.rounded(2).pattern(false, 2);
-    return v.rounded(k + 2).pattern(true, k + 2);
+Shown modeOne(const DecimalText& v, int k, bool whole) {
+    if (whole) return {v.rounded(0), false, 0};
+    if (v.hasIntegerDigits()) return {v.rounded(2), false, 2};
+    return {v.rounded(k + 2), true, k + 2};
 }
 
-int zerosAfterComma(const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return 0;
-    int k = 0;
-    for (std::size_t i = comma + 1; i < text.size() && text[i] == '0'; ++i)
-        ++k;
-    return k;
+// The text of zero in a mode of more than two: the first m characters of "0,0000000".
+QString zeroText(int m) {
+    switch (m) {
+    case 3:
+        return QStringLiteral("0,0");
+    case 4:
+        return QStringLiteral("0,00");
+    case 5:
+        return QStringLiteral("0,000");
+    case 6:
+        return QStringLiteral("0,0000");
+    case 7:
+        return QStringLiteral("0,00000");
+    case 8:
+        return QStringLiteral("0,000000");
+    default:
+        return QStringLiteral("0,0000000");
+    }
 }
 
 // The common start of both checks: trim, take a leading "<" off when f admits it, and set f to
@@ -76,6 +94,77 @@ bool takeBelowLimitMark(QString& z, int& f) {
     f = z.isEmpty() ? number_empty : number_ok;
     return below;
 }
+
+// What formz hands back in pq: nothing (zero, or a negative mode), the number shown, the whole
+// number of mode 2, no value for a text too small to show, or the scientific text itself.
+struct Handback {
+    enum Kind { unchanged, number, whole, empty, text } kind = unchanged;
+    double value = 0;
+};
+
+// formz on a number: the display text into z, and what pq is to become.
+Handback formatNumber(double v0, int st, QString& z) {
+    finiteOrOverflow(v0);
+    int m = st < 0 ? -st : st;
+    const bool was11 = m == 11;
+    if (was11) m = 1;
+
+    if (v0 == 0) {
+        z = m > 2 ? zeroText(m) : QStringLiteral("0");
+        if (was11) z = QStringLiteral("0,00");
+        return {};
+    }
+    if (m == 12 && (std::fabs(v0) < 1e-9 || std::fabs(v0) > 1e9)) m = 9;
+    if (m == 9) {
+        z = fromStd(scientificText(v0));
+        return {Handback::text};
+    }
+
+    // The fixed decimals of almost every result of a recalculation, in one pass without the general
+    // decimal text; the same digits, rounded the same two times.
+    if (m >= 3 && m <= 8) {
+        char16_t text[24];
+        double shown;
+        const int length = DecimalText::fixedDecimals(v0, m - 2, text, shown);
+        if (length == 0) {
+            z.clear();
+            return {Handback::empty};
+        }
+        if (length > 0) {
+            z = QString(reinterpret_cast<const QChar*>(text), length);
+            return {Handback::number, shown};
+        }
+    }
+
+    const DecimalText nine = nineDecimals(v0);
+    // ",000000000": a positive value below 0.0000000005 (a negative one keeps its sign).
+    if (nine.isZero() && !nine.neg) {
+        z.clear();
+        return {Handback::empty};
+    }
+    Shown shown{nine, false, 9};
+    if (m == 1) {
+        shown = modeOne(nine, nine.zerosAfterComma(9), nine.isWhole() && !was11);
+    } else if (m == 12) {
+        const int k = nine.zerosAfterComma(9);
+        shown = nine.hasIntegerDigits() ? Shown{nine.rounded(3), false, 3}
+                                        : Shown{nine.rounded(k + 3), true, k + 3};
+    } else if (m == 2) {
+        const double whole = nine.rounded(0, true).toDouble();
+        if (!fitsInt32(whole)) {
+            // The report finds the nine-decimal text in z.
+            z = shown.text();
+            throw RuntimeError(rt::overflow);
+        }
+        const auto i = static_cast<qint32>(whole);
+        z = intText(i);
+        return {Handback::whole, static_cast<double>(i)};
+    } else if (m >= 3 && m <= 8) {
+        shown = {nine.rounded(m - 2), true, m - 2};
+    }
+    z = shown.text();
+    return {Handback::number, shown.value.toDouble()};
+}
 } // namespace
 
 template <typename F> void Werteingabe::guarded(const char* location, F&& step) {
@@ -87,50 +176,24 @@ template <typename F> void Werteingabe::guarded(const char* location, F&& step) 
 }
 
 void Werteingabe::formzRaw(Value& pq, QString& z, int st) {
-    int m = st < 0 ? -st : st;
-    const bool keep = st < 0;
-    const bool was11 = m == 11;
-    if (was11) m = 1;
-
-    const double v0 = isEmpty(pq) ? 0.0 : finiteOrOverflow(valueToDouble(pq));
-    if (v0 == 0) {
-        const QString zero = QStringLiteral("0,0000000");
-        z = m > 2 ? zero.left(m) : QStringLiteral("0");
-        if (was11) z = QStringLiteral("0,00");
-        return;
+    const Handback back = formatNumber(isEmpty(pq) ? 0.0 : valueToDouble(pq), st, z);
+    if (st < 0) return;
+    switch (back.kind) {
+    case Handback::number:
+        pq = back.value;
+        break;
+    case Handback::whole:
+        pq = static_cast<qint32>(back.value);
+        break;
+    case Handback::empty:
+        pq = std::monostate{};
+        break;
+    case Handback::text:
+        pq = z;
+        break;
+    case Handback::unchanged:
+        break;
     }
-    if (m == 12 && (std::fabs(v0) < 1e-9 || std::fabs(v0) > 1e9)) m = 9;
-    if (m == 9) {
-        z = fromStd(scientificText(v0));
-        if (!keep) pq = z;
-        return;
-    }
-
-    const DecimalText nine = nineDecimals(v0);
-    const std::string nineText = nine.pattern(false, 9);
-    z = fromStd(nineText);
-    if (nineText == ",000000000") {
-        z.clear();
-        if (!keep) pq = std::monostate{};
-        return;
-    }
-    const int k = zerosAfterComma(nineText);
-    std::string out = nineText;
-    if (m == 1) {
-        out = modeOne(nine, k, nine.isWhole() && !was11);
-    } else if (m == 12) {
-        out =
-            nine.intDigits > 0 ? nine.rounded(3).pattern(false, 3) : nine.rounded(k + 3).pattern(true, k + 3);
-    } else if (m == 2) {
-        const qint32 whole = toInt32(nine.rounded(0, true));
-        if (!keep) pq = whole;
-        z = intText(whole);
-        return;
-    } else if (m >= 3 && m <= 8) {
-        out = nine.rounded(m - 2).pattern(true, m - 2);
-    }
-    z = fromStd(out);
-    if (!keep) pq = commaTextToDouble(z);
 }
 
 void Werteingabe::formz(Value& pq, QString& z, int st) {
@@ -138,22 +201,21 @@ void Werteingabe::formz(Value& pq, QString& z, int st) {
 }
 
 QString Werteingabe::text(double v, int st) {
-    Value pq = v;
     QString z;
-    formz(pq, z, st);
+    guarded(" werteingabe\\formz", [&] { formatNumber(v, st, z); });
     return z;
 }
 
 QString Werteingabe::textRounding(double& v, int st) {
-    Value pq = v;
     QString z;
-    formz(pq, z, st);
-    if (std::holds_alternative<double>(pq))
-        v = std::get<double>(pq);
-    else if (std::holds_alternative<qint32>(pq))
-        v = std::get<qint32>(pq);
-    else if (isEmpty(pq))
-        v = 0;
+    guarded(" werteingabe\\formz", [&] {
+        const Handback back = formatNumber(v, st, z);
+        if (st < 0) return;
+        if (back.kind == Handback::number || back.kind == Handback::whole)
+            v = back.value;
+        else if (back.kind == Handback::empty)
+            v = 0;
+    });
     return z;
 }
 
@@ -176,13 +238,12 @@ void Werteingabe::wertformat(QString& z, int stz) {
             return;
         }
         const DecimalText eight = sig.rounded(8);
-        const std::string eightText = eight.pattern(false, 8);
-        std::string out = eightText;
+        Shown shown{eight, false, 8};
         if (mode == 1)
-            out = modeOne(eight, zerosAfterComma(eightText), eight.isWhole());
+            shown = modeOne(eight, eight.zerosAfterComma(8), eight.isWhole());
         else if (mode >= 3 && mode <= 5)
-            out = eight.rounded(mode - 2).pattern(true, mode - 2);
-        z = fromStd(out);
+            shown = {eight.rounded(mode - 2), true, mode - 2};
+        z = shown.text();
     });
 }
 
@@ -288,7 +349,7 @@ void Werteingabe::formstrRaw(QString& z, int st) {
     if (st < 1 || st > 4) return;
     const auto number = parseWholeNumber(z);
     if (!number) throw RuntimeError(rt::type_mismatch);
-    z = fromStd(DecimalText::fromDouble(finiteOrOverflow(*number)).rounded(st).pattern(true, st));
+    z = Shown{DecimalText::fromDouble(finiteOrOverflow(*number)).rounded(st), true, st}.text();
 }
 
 void Werteingabe::formstr(QString& z, int st) {
