@@ -1,14 +1,20 @@
 #include "ui/main/main_window.h"
 
+#include "chemistry/subcalc.h"
 #include "files/settings_file.h"
+#include "format/werteingabe.h"
 #include "platform/platform.h"
+#include "shared/error_report.h"
 #include "shared/fields.h"
 #include "shared/runtime_error.h"
+#include "shared/text.h"
 #include "ui/main/start.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 const QString kCaption = QStringLiteral("     T E R V A L I N     ");
@@ -101,6 +108,11 @@ const QString kHeading3 = QStringLiteral("  Eingabe - Wasserhärte");
 const QString kHeading4 = QStringLiteral("  korrosionsrelevante Parameter");
 const QString kReferenceTemperature = QStringLiteral("25 °C");
 const QString kAtTemperature = QStringLiteral("bei Temp.");
+const QString kBackTo25 = QStringLiteral("bei 25 °C ?");
+const QString kAtPrefix = QStringLiteral("bei ");
+const QString kAtSuffix = QStringLiteral(" °C ?");
+const QString kDegrees = QStringLiteral(" °C");
+const QString kLostFocusLocation = QStringLiteral(" main_T1_lostfocus");
 const QString kLogoHint = QStringLiteral("<<< Ihr Firmen-Logo");
 const QString kAddress = QStringLiteral("   Ihre Firmen-Anschrift");
 const QString kEmptyLine = QStringLiteral(" ");
@@ -129,10 +141,68 @@ const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kLightYellow(255, 255, 192);
 const QColor kGrey(192, 192, 192);
+const QColor kLockedGrey(128, 128, 128);
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kFormBackground(212, 224, 236);
+
+// The key codes and characters of the input boxes.
+constexpr qint16 key_backspace = 8;
+constexpr qint16 key_return = 13;
+constexpr qint16 key_space = 32;
+constexpr qint16 key_up = 38;
+constexpr qint16 key_down = 40;
+const QString kAcceptedCharacters = QStringLiteral("1234567890,.<");
+
+qint16 keyCodeOf(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key_return;
+    case Qt::Key_Space:
+        return key_space;
+    case Qt::Key_Up:
+        return key_up;
+    case Qt::Key_Down:
+        return key_down;
+    default:
+        return 0;
+    }
+}
+
+qint16 shiftStateOf(const QKeyEvent& key) {
+    qint16 state = 0;
+    if (key.modifiers() & Qt::ShiftModifier) state |= 1;
+    if (key.modifiers() & Qt::ControlModifier) state |= 2;
+    if (key.modifiers() & Qt::AltModifier) state |= 4;
+    return state;
+}
+
+// Delete and the cursor keys bring no character, and Tab belongs to the window's focus chain; none of
+// them passes the key filter.
+bool bringsCharacter(const QKeyEvent& key) {
+    if (key.text().isEmpty()) return false;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// How many characters can be typed into a box; Ks8,2 takes one more for its thousandths ("0,005").
+// The box itself has no limit, since a limit of the box would cut the stored texts it shows ("7,5000").
+int typedLength(int ix) {
+    return ix == field::ks82 ? 5 : 4;
+}
+
+// The hardness results are only shown in their boxes.
+bool isDisplayOnly(int ix) {
+    return ix == field::kh || ix == field::nkh;
+}
 
 QRect twipsRect(int left, int top, int width, int height) {
     using platform::twipsToPixels;
@@ -291,12 +361,19 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
     chainTabOrder();
 
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     connect(mnu_ende, &QAction::triggered, this, &MainWindow::mnu_ende_Click);
+    for (QLineEdit* b : Text1)
+        if (b) b->installEventFilter(this);
 
     Form_Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Destroying the window takes the focus from its box; that is no leaving of the box.
+    for (QLineEdit* b : Text1)
+        if (b) b->removeEventFilter(this);
+}
 
 void MainWindow::buildRows(QWidget* area) {
     const QFont textFont = labelFont();
@@ -332,7 +409,6 @@ void MainWindow::buildRows(QWidget* area) {
             box->setFont(valueFont);
             box->setAlignment(Qt::AlignCenter);
             box->setTextMargins(0, 0, 0, 0);
-            box->setMaxLength(f == field::ks82 ? 5 : 4);
             if (row.kind == RowKind::locked) {
                 box->setReadOnly(true);
                 setColours(box, kBlue, kGrey);
@@ -373,7 +449,12 @@ void MainWindow::buildOtherControls(QWidget* area) {
         makeLabel(area, kReferenceTemperature, twipsRect(3180, 1110, 700, 290), labelFont(), Qt::AlignCenter);
     setColours(Label7, kYellow, kNavy);
 
-    Command3 = makeButton(area, kAtTemperature, twipsRect(7110, 1120, 1100, kRowHeight), labelFont(), kGreen);
+    // Its longest caption names the water temperature with four decimals ("bei 90,0000 °C ?"); the
+    // button takes it in a smaller font, before the hardness column begins.
+    QFont captionFont3 = labelFont();
+    captionFont3.setPointSizeF(7.5);
+    Command3 =
+        makeButton(area, kAtTemperature, twipsRect(7110, 1120, 1275, kRowHeight), captionFont3, kGreen);
     // Conductivity and temperature are not given yet.
     Command3->setEnabled(false);
 
@@ -485,4 +566,220 @@ void MainWindow::setLabel2Caption(int index, const QString& caption) {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QMainWindow::event(event);
+}
+
+void MainWindow::attach(subcalc& chemistry, Werteingabe& format, ErrorReport& errors) {
+    calc_ = &chemistry;
+    wf_ = &format;
+    errors_ = &errors;
+}
+
+QLineEdit* MainWindow::box(int ix) const {
+    if (ix < 0 || ix >= static_cast<int>(Text1.size()) || !Text1[ix])
+        throw RuntimeError(rt::subscript_out_of_range);
+    return Text1[ix];
+}
+
+int MainWindow::boxIndex(const QObject* watched) const {
+    for (int i = 0; i < static_cast<int>(Text1.size()); ++i)
+        if (Text1[i] && Text1[i] == watched) return i;
+    return -1;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const int ix = boxIndex(watched);
+    if (ix < 0) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return boxKeyPressed(ix, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+        // A menu or a context menu opening over the box takes the keys only for a moment; the box keeps
+        // the focus of the window and gets it back when the menu closes.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+        // The box ends its own focus first (cursor, selection): the handler may put the focus straight
+        // back, and the box must then not act as if it had lost it.
+        Text1[ix]->event(event);
+        Text1_LostFocus(ix);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key goes first to the focus movement and then, if it brings a character, through the key filter;
+// a refused character never reaches the box, nor one beyond the box's length.
+bool MainWindow::boxKeyPressed(int ix, const QKeyEvent& key) {
+    const qint16 code = keyCodeOf(key);
+    Text1_KeyDown(ix, code, shiftStateOf(key));
+    if (code == key_up || code == key_down || code == key_return) return true;
+    if (!bringsCharacter(key)) return false;
+    bool refused = false;
+    bool inserts = false;
+    for (const QChar c : key.text()) {
+        auto ascii = static_cast<qint16>(c.unicode());
+        Text1_KeyPress(ix, ascii);
+        if (ascii == 0) refused = true;
+        if (ascii != key_backspace) inserts = true;
+    }
+    if (refused) return true;
+    const QLineEdit* b = Text1[ix];
+    const qsizetype length = b->text().size() - b->selectedText().size() + key.text().size();
+    return inserts && length > typedLength(ix);
+}
+
+void MainWindow::Text1_KeyPress(int Index, qint16& KeyAscii) {
+    if (KeyAscii == key_space) {
+        KeyAscii = 0;
+        // Space empties a box (Text1_KeyDown), and the emptied input is tested when the box is left.
+        if (!isDisplayOnly(Index)) s.edit_flag = true;
+        return;
+    }
+    if (KeyAscii == key_backspace || (KeyAscii > 0 && kAcceptedCharacters.contains(QChar(KeyAscii)))) {
+        s.edit_flag = true;
+        return;
+    }
+    KeyAscii = 0;
+}
+
+void MainWindow::Text1_KeyDown(int Index, qint16 KeyCode, qint16) {
+    int d = 0;
+    switch (KeyCode) {
+    case key_return:
+    case key_down:
+        d = 1;
+        break;
+    case key_up:
+        d = -1;
+        break;
+    case key_space:
+        if (isDisplayOnly(Index)) return;
+        box(Index)->clear();
+        s.clearField(Index);
+        return;
+    default:
+        return;
+    }
+    try {
+        box(nextBox(Index, d))->setFocus();
+    } catch (const RuntimeError&) {
+        Text1[field::lf]->setFocus();
+    }
+}
+
+// The boxes in the order 1 to 6, 20 to 26; the hardness results and a locked capacity are passed over.
+int MainWindow::nextBox(int ix, int d) const {
+    int n = 0;
+    while (true) {
+        n = ix + d;
+        if (n > 6 && n < 20) n = 20;
+        if (n == field::kh) {
+            d = 3 * d;
+        } else if (n == field::nkh) {
+            d = 2 * d;
+        } else {
+            break;
+        }
+    }
+    if (n > field::fe || n < 1) n = 1;
+    if (box(n)->isReadOnly()) {
+        n = n + (d > 0 ? 1 : -1);
+        if (n == 7) n = 20;
+    }
+    return n;
+}
+
+void MainWindow::Text1_LostFocus(int Index) {
+    if (leaving_) return;
+    leaving_ = true;
+    const auto done = qScopeGuard([this] { leaving_ = false; });
+    try {
+        s.last_field = static_cast<qint16>(Index);
+        if (!s.edit_flag || !calc_) return;
+        s.edit_flag = false;
+        s.file_state[fstate::save_state] = QStringLiteral("1");
+        const bool active = isActiveWindow();
+        QString ein = trimBlanks(box(Index)->text());
+        int fh = 0;
+        calc_->checkeingabe(Index, ein, fh);
+        berechnen();
+        if (fh == input_rejected) box(Index)->setFocus();
+        // A message of the input check or of the recalculation took the activation; without a window
+        // manager to hand it back, the boxes would go on without focus events, and no further input
+        // would be tested. A leave that came from switching to another program leaves it there.
+        if (active && !isActiveWindow()) activateWindow();
+    } catch (const RuntimeError& e) {
+        errors_->message(error_report, errorReportText(e.number(), kLostFocusLocation));
+    }
+}
+
+// A water below pH 8.2 has no acid capacity to that pH, and one at or above it no base capacity. The
+// capacity the measured pH excludes goes before anything is computed, so that no result of this
+// recalculation stands on a value the window no longer holds.
+void MainWindow::emptyLockedCapacity() {
+    const Fixed p = s.values[field::ph];
+    if (p >= 1.0 && p < 8.2)
+        s.clearField(field::ks82);
+    else if (p >= 8.2)
+        s.clearField(field::kb82);
+}
+
+void MainWindow::berechnen() {
+    emptyLockedCapacity();
+    calc_->berechnen();
+    darstellen();
+}
+
+void MainWindow::setLocked(int ix, bool locked) {
+    QLineEdit* b = box(ix);
+    b->setReadOnly(locked);
+    const QColor background = locked ? kLockedGrey : kWhite;
+    if (b->palette().color(QPalette::Base) == background) return;
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, background);
+    b->setPalette(pal);
+}
+
+void MainWindow::darstellen() {
+    const auto showText = [this](int ix) {
+        QLineEdit* b = box(ix);
+        if (b->text() != s.value_texts[ix]) b->setText(s.value_texts[ix]);
+    };
+    for (int i = field::lf; i <= field::kb82; ++i)
+        showText(i);
+    for (int i = field::ph_kskb; i <= field::si; ++i)
+        Label2[i]->setText(s.value_texts[i]);
+    for (int i = field::se; i <= field::fe; ++i)
+        showText(i);
+
+    const Fixed p = s.values[field::ph];
+    setLocked(field::ks82, p >= 1.0 && p < 8.2);
+    setLocked(field::kb82, p >= 8.2);
+
+    // The button offers the conductivity at the water temperature only when both are given; the
+    // window always returns to the value at 25 C.
+    Label7->setText(kReferenceTemperature);
+    const bool offered = s.values[field::lf] > Fixed() && s.values[field::temp] > Fixed();
+    Command3->setText(offered ? kAtPrefix + s.value_texts[field::temp] + kAtSuffix : kAtTemperature);
+    Command3->setEnabled(offered);
+}
+
+void MainWindow::Command3_Click() {
+    if (Command3->text() != kBackTo25) {
+        // The conductivity rises by about 2.1 % per degree.
+        const double lft =
+            s.values[field::lf].toDouble() * (1 + 0.021 * (s.values[field::temp].toDouble() - 25));
+        box(field::lf)->setText(wf_->text(lft, 2));
+        Command3->setText(kBackTo25);
+        Label7->setText(s.value_texts[field::temp] + kDegrees);
+    } else {
+        box(field::lf)->setText(s.value_texts[field::lf]);
+        Command3->setText(kAtPrefix + s.value_texts[field::temp] + kAtSuffix);
+        Label7->setText(kReferenceTemperature);
+    }
+}
+
+void MainWindow::datenkill(const Value& hx) {
+    s.eraseAnalysis();
+    if (!(valueToDouble(hx) > 0)) darstellen();
 }

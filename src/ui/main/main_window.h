@@ -4,6 +4,7 @@
 
 #include "chemistry/main_captions.h"
 #include "shared/module_state.h"
+#include "shared/value.h"
 #include "ui/main/start.h"
 
 #include <QMainWindow>
@@ -11,12 +12,16 @@
 #include <array>
 #include <functional>
 
+class ErrorReport;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class Werteingabe;
+class subcalc;
 
 // The fonts of the two windows: the input boxes and headings, the captions and buttons, running text.
 QFont boxFont();
@@ -42,7 +47,8 @@ private:
 };
 
 // The window main: one row per quantity, its controls indexed by field number; the company panel and
-// the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions.
+// the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions. Typing
+// into a box and leaving it tests the input and recalculates the whole analysis.
 class MainWindow : public QMainWindow, public MainCaptions {
     Q_OBJECT
 public:
@@ -56,6 +62,24 @@ public:
     void mnu_ende_Click();
 
     void setLabel2Caption(int index, const QString& caption) override;
+
+    // What the input boxes work with: the chemistry (built over this window's captions), the number
+    // texts and the error window. Until then the window only shows.
+    void attach(subcalc& chemistry, Werteingabe& format, ErrorReport& errors);
+
+    // KeyAscii is set to 0 to refuse the key.
+    void Text1_KeyPress(int Index, qint16& KeyAscii);
+    void Text1_KeyDown(int Index, qint16 KeyCode, qint16 Shift);
+    void Text1_LostFocus(int Index);
+    // The whole recalculation, then the redisplay.
+    void berechnen();
+    // Every display text into the window, the lock of Ks8,2 or Kb8,2 by the measured pH, and the
+    // conductivity-temperature button.
+    void darstellen();
+    // The conductivity at the water temperature, and back to 25 C.
+    void Command3_Click();
+    // Clears the analysis; hx > 0 leaves the window showing the old texts.
+    void datenkill(const Value& hx);
 
     // The intro window while it is open.
     start* intro() const { return intro_; }
@@ -96,6 +120,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildRows(QWidget* area);
@@ -104,6 +129,20 @@ private:
     void buildMenus();
     void chainTabOrder();
 
+    // The input box of a field; run-time error 9 where the row has none.
+    QLineEdit* box(int ix) const;
+    int boxIndex(const QObject* watched) const;
+    bool boxKeyPressed(int ix, const QKeyEvent& key);
+    int nextBox(int ix, int d) const;
+    void emptyLockedCapacity();
+    void setLocked(int ix, bool locked);
+
     x_Modul_VL& s;
     QPointer<start> intro_;
+    subcalc* calc_ = nullptr;
+    Werteingabe* wf_ = nullptr;
+    ErrorReport* errors_ = nullptr;
+    // Set while a box is being left: what the input check and the recalculation do to the focus (a
+    // message window, the focus put back) is no leaving of a box by the user.
+    bool leaving_ = false;
 };

@@ -18,6 +18,9 @@ void Program::start() {
     // font has to be loaded for them.
     QApplication::setFont(textFont());
     main = std::make_unique<MainWindow>(state);
+    messages = std::make_unique<NachrichtDisplay>(state, main.get());
+    chemistry = std::make_unique<subcalc>(state, format, *messages, *main);
+    main->attach(*chemistry, format, errors);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());

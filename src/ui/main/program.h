@@ -1,13 +1,17 @@
 #pragma once
 
+#include "chemistry/subcalc.h"
+#include "format/werteingabe.h"
 #include "messages/bb_msg.h"
+#include "messages/nachricht.h"
 #include "shared/module_state.h"
 #include "ui/main/main_window.h"
 
 #include <memory>
 
-// One run of the program: the one module state, the error window and the main window, the first window
-// the platform shows.
+// One run of the program: the one module state, the error window, the number texts, the main window
+// (the first window the platform shows), the message window and the chemistry, which writes two of the
+// main window's captions.
 class Program {
 public:
     Program();
@@ -17,5 +21,8 @@ public:
 
     x_Modul_VL state;
     ErrorWindow errors;
+    Werteingabe format{errors};
     std::unique_ptr<MainWindow> main;
+    std::unique_ptr<NachrichtDisplay> messages;
+    std::unique_ptr<subcalc> chemistry;
 };

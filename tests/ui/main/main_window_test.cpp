@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -156,9 +157,15 @@ TEST_F(MainWindowTest, InputBoxesTakeFourCharactersKs82FiveAndTheHardnessResults
         EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 11.25);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
-        EXPECT_EQ(box->maxLength(), row.field == 4 ? 5 : 4);
         const bool locked = row.field == 21 || row.field == 22;
         EXPECT_EQ(box->isReadOnly(), locked);
+        if (!locked) {
+            QTest::keyClicks(w.Text1[row.field], QStringLiteral("123456"));
+            EXPECT_EQ(box->text(), row.field == 4 ? QStringLiteral("12345") : QStringLiteral("1234"));
+        }
+        // The limit is the typing's, not the box's: a stored text shows whole.
+        w.Text1[row.field]->setText(QStringLiteral("7,5000"));
+        EXPECT_EQ(box->text(), QStringLiteral("7,5000"));
         EXPECT_EQ(box->palette().color(QPalette::Base),
                   locked ? QColor(192, 192, 192) : QColor(255, 255, 255));
     }
