@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 namespace {
+using platform::arial;
+using platform::twipsRect;
 const QString kCaption = QStringLiteral("  Laufzeitfehler");
 const QString kHeadline = QStringLiteral("es ist ein Fehler aufgetreten !");
 const QString kErrorLineStart = QStringLiteral("  Error-Code :   ");
@@ -17,18 +19,6 @@ const QString kWhy = QStringLiteral("So können wir den Fehler eliminieren und e
 const QString kContact = QStringLiteral("Meldung bitte an den Programm-Support,  vielen Dank !");
 const QString kContinue = QStringLiteral("Programm fortsetzen");
 const QString kEnd = QStringLiteral("Programm abbrechen");
-
-QRect twipsRect(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // A magenta disc with a green letter i.
 QIcon makeWindowIcon() {

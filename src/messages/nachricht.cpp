@@ -10,15 +10,12 @@
 #include <QPushButton>
 
 namespace {
+using platform::twipsRect;
 using namespace nachricht_design;
 using platform::twipsToPixels;
 
 const char* const kButtonCaptions[] = {"OK", "Ja", "Nein", "abbrechen", "wiederholen"};
 const QString kFontFace = QStringLiteral("Arial");
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QColor toColor(Rgb c) {
     return QColor(c.red, c.green, c.blue);

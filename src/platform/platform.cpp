@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QRect>
 #include <QScreen>
 #include <cmath>
 
@@ -84,6 +86,17 @@ int twipsToPixels(int twips) {
     double dpi = 96.0;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInch();
     return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont arial(double points, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
 }
 
 } // namespace platform

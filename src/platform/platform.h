@@ -8,6 +8,8 @@
 #include <functional>
 
 class QDialog;
+class QFont;
+class QRect;
 class QWidget;
 
 namespace platform {
@@ -39,5 +41,10 @@ void setEndProgramHandler(std::function<void()> handler);
 
 // 1440 twips are one inch: 15 twips one pixel at 96 dpi, scaled by the screen's logical dpi.
 int twipsToPixels(int twips);
+// A control's place of the window design, given in twips.
+QRect twipsRect(int left, int top, int width, int height);
+
+// The font face of every window design, in a size and weight (Debian's metric twin stands in for it).
+QFont arial(double points, bool bold = false);
 
 } // namespace platform

@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 
 namespace {
+using platform::arial;
+using platform::twipsRect;
 const QString kCaption = QStringLiteral("     T E R V A L I N     ");
 
 enum class RowKind { typed, result, locked };
@@ -202,18 +204,6 @@ int typedLength(int ix) {
 // The hardness results are only shown in their boxes.
 bool isDisplayOnly(int ix) {
     return ix == field::kh || ix == field::nkh;
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 // The colours hold in every state of the control, so the window keeps its look while it waits disabled

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 namespace {
+using platform::twipsRect;
 const QString kTitle0 = QStringLiteral("pH-Wert -- Rechner VELTRONA-pH  für   ");
 const QString kTitle1 = QStringLiteral("Plausibilitätsüberprüfung von Messwerten ");
 const QString kTitle2 = QStringLiteral("Erfassung von pH-Werten in Heiz- und Kühlkreisläufen ");
@@ -51,11 +52,6 @@ const QColor kShapeOutline(128, 128, 128);
 
 // The grey rectangle behind what is measured and what is computed, in twips.
 constexpr int kShapeLeft = 200, kShapeTop = 2200, kShapeWidth = 11000, kShapeHeight = 1700;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QFont largeFont() {
     QFont f = labelFont();
