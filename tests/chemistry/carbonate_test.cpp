@@ -11,6 +11,14 @@ QString q(const char* s) {
     return QString::fromUtf8(s);
 }
 
+struct SearchCase {
+    const char* name;
+    double temp, ks43;
+    std::optional<double> ks82, kb82, ph;
+    qint64 result;
+    const char* text;
+};
+
 class CarbonateTest : public ::testing::Test {
 protected:
     x_Modul_VL st;
@@ -41,6 +49,19 @@ protected:
         EXPECT_EQ(st.values[f].units(), units) << "field " << f;
         EXPECT_EQ(st.value_texts[f], q(text)) << "field " << f;
     }
+    // Types the water of a search case into a fresh analysis, searches, and checks field 7.
+    void expectSearch(const SearchCase& c) {
+        SCOPED_TRACE(c.name);
+        st.eraseAnalysis();
+        type(field::temp, c.temp);
+        type(field::ks43, c.ks43);
+        typeIf(field::ks82, c.ks82);
+        typeIf(field::kb82, c.kb82);
+        typeIf(field::ph, c.ph);
+        calc.phaus_c();
+        expectField(field::ph_kskb, c.result, c.text);
+    }
+
     void expectNoErrorsOrMessages() {
         EXPECT_TRUE(errors.reports.empty());
         EXPECT_TRUE(display.shown.empty());
@@ -204,14 +225,6 @@ TEST_F(CarbonateTest, CFormenClearsTheSpeciesWhenTheCapacityOfItsRangeIsMissing)
     }
 }
 
-struct SearchCase {
-    const char* name;
-    double temp, ks43;
-    std::optional<double> ks82, kb82, ph;
-    qint64 result;
-    const char* text;
-};
-
 TEST_F(CarbonateTest, PhausCSearchesThePhOfTheCapacities) {
     const SearchCase cases[] = {
         {"from Kb8,2, start 7", 10, 2.0, {}, 0.3, 7.5, 72600, "7,26"},
@@ -232,17 +245,8 @@ TEST_F(CarbonateTest, PhausCSearchesThePhOfTheCapacities) {
         // Below 8.2 neither Kb8,2 nor its tolerance is there: 8.2 and 8.18 alternate to the limit.
         {"from Ks8,2, alternating at 8.2", 15, 2.5, 0.002, {}, {}, 82000, "8,20"},
     };
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        st.eraseAnalysis();
-        type(field::temp, c.temp);
-        type(field::ks43, c.ks43);
-        typeIf(field::ks82, c.ks82);
-        typeIf(field::kb82, c.kb82);
-        typeIf(field::ph, c.ph);
-        calc.phaus_c();
-        expectField(field::ph_kskb, c.result, c.text);
-    }
+    for (const SearchCase& c : cases)
+        expectSearch(c);
     expectNoErrorsOrMessages();
 }
 
@@ -287,15 +291,8 @@ TEST_F(CarbonateTest, PhausCAbove95ConvergesOrAlternatesAroundTheAnswer) {
         // 9.82 and 9.87 bracket the answer 9.831 and alternate to the pass limit.
         {"alternating", 20, 3.0, 0.6, {}, {}, 98200, "9,82"},
     };
-    for (const SearchCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        st.eraseAnalysis();
-        type(field::temp, c.temp);
-        type(field::ks43, c.ks43);
-        typeIf(field::ks82, c.ks82);
-        calc.phaus_c();
-        expectField(field::ph_kskb, c.result, c.text);
-    }
+    for (const SearchCase& c : cases)
+        expectSearch(c);
 }
 
 TEST_F(CarbonateTest, PhausCClearsItsResultWhenAPreconditionFails) {
