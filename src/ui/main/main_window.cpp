@@ -9,6 +9,9 @@
 #include "shared/runtime_error.h"
 #include "shared/text.h"
 #include "ui/main/start.h"
+#include "ui/tools/about_window.h"
+#include "ui/tools/info_window.h"
+#include "ui/tools/temperature_correction.h"
 
 #include <QAction>
 #include <QEvent>
@@ -353,6 +356,7 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     connect(mnu_ende, &QAction::triggered, this, &MainWindow::mnu_ende_Click);
+    connectToolWindows();
     for (QLineEdit* b : Text1)
         if (b) b->installEventFilter(this);
 
@@ -360,6 +364,9 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
 }
 
 MainWindow::~MainWindow() {
+    // The temperature correction is a window of its own, so that it stays usable whenever this one waits
+    // disabled; it goes with this window.
+    delete correction_;
     // Destroying the window takes the focus from its box; that is no leaving of the box.
     for (QLineEdit* b : Text1)
         if (b) b->removeEventFilter(this);
@@ -772,4 +779,30 @@ void MainWindow::Command3_Click() {
 void MainWindow::datenkill(const Value& hx) {
     s.eraseAnalysis();
     if (!(valueToDouble(hx) > 0)) darstellen();
+}
+
+void MainWindow::connectToolWindows() {
+    for (int i = 0; i < static_cast<int>(Image1.size()); ++i)
+        if (Image1[i]) connect(Image1[i], &Picture::clicked, this, [this, i] { Image1_Click(i); });
+    connect(mnu_version, &QAction::triggered, this, &MainWindow::mnu_version_Click);
+    connect(mnu2_tk, &QAction::triggered, this, &MainWindow::mnu2_tk_Click);
+}
+
+void MainWindow::Image1_Click(int) {
+    info1 window(this);
+    window.infotxt1();
+    platform::showModal(window);
+}
+
+void MainWindow::mnu_version_Click() {
+    Version window(this);
+    platform::showModal(window);
+}
+
+void MainWindow::mnu2_tk_Click() {
+    if (!wf_) return;
+    if (!correction_) correction_ = new varios(*wf_);
+    correction_->show();
+    correction_->raise();
+    correction_->activateWindow();
 }

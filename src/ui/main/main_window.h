@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class Werteingabe;
 class subcalc;
+class varios;
 
 // The fonts of the two windows: the input boxes and headings, the captions and buttons, running text.
 QFont boxFont();
@@ -84,6 +85,13 @@ public:
     // The intro window while it is open.
     start* intro() const { return intro_; }
 
+    // Either picture opens the info window, modally.
+    void Image1_Click(int Index);
+    // The about window, modally.
+    void mnu_version_Click();
+    // The temperature correction without blocking, one window at a time.
+    void mnu2_tk_Click();
+
     // Control arrays by field number; nullptr where a row has no such control.
     std::array<QLineEdit*, 41> Text1{};
     std::array<QLabel*, 41> Label2{};
@@ -128,6 +136,7 @@ private:
     void buildCompanyPanel(QWidget* area);
     void buildMenus();
     void chainTabOrder();
+    void connectToolWindows();
 
     // The input box of a field; run-time error 9 where the row has none.
     QLineEdit* box(int ix) const;
@@ -139,6 +148,7 @@ private:
 
     x_Modul_VL& s;
     QPointer<start> intro_;
+    QPointer<varios> correction_;
     subcalc* calc_ = nullptr;
     Werteingabe* wf_ = nullptr;
     ErrorReport* errors_ = nullptr;
