@@ -709,6 +709,12 @@ void MainWindow::Text1_LostFocus(int Index) {
     }
 }
 
+void MainWindow::leaveFocusedBox() {
+    if (!s.edit_flag) return;
+    const int ix = boxIndex(focusWidget());
+    if (ix >= 0) Text1_LostFocus(ix);
+}
+
 // A water below pH 8.2 has no acid capacity to that pH, and one at or above it no base capacity. The
 // capacity the measured pH excludes goes before anything is computed, so that no result of this
 // recalculation stands on a value the window no longer holds.

@@ -72,6 +72,9 @@ public:
     void Text1_KeyPress(int Index, qint16& KeyAscii);
     void Text1_KeyDown(int Index, qint16 KeyCode, qint16 Shift);
     void Text1_LostFocus(int Index);
+    // A menu command or a printout takes no focus from the box the user is typing in: the value typed
+    // and not yet left is tested and taken into the analysis first, as leaving the box would.
+    void leaveFocusedBox();
     // The whole recalculation, then the redisplay.
     void berechnen();
     // Every display text into the window, the lock of Ks8,2 or Kb8,2 by the measured pH, and the

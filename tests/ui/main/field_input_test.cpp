@@ -621,6 +621,25 @@ TEST_F(FieldInput, TheFocusPutBackAfterARefusalTestsNothingMore) {
     EXPECT_EQ(s.file_state[fstate::save_state], QStringLiteral("1"));
 }
 
+TEST_F(FieldInput, AValueStillInItsBoxIsTakenInBeforeACommandAndNothingElseIs) {
+    type(2, QStringLiteral("7,5"));
+    ASSERT_EQ(focusedBox(), 2);
+    ASSERT_TRUE(s.edit_flag);
+
+    w.leaveFocusedBox();
+
+    EXPECT_EQ(s.values[2].units(), 75000);
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("7,5000"));
+    EXPECT_EQ(s.file_state[fstate::save_state], QStringLiteral("1"));
+    EXPECT_FALSE(s.edit_flag);
+    EXPECT_EQ(focusedBox(), 2);
+
+    // Without a pending edit the box is not tested again.
+    s.file_state[fstate::save_state].clear();
+    w.leaveFocusedBox();
+    EXPECT_EQ(s.file_state[fstate::save_state], QString());
+}
+
 TEST(ProgramInput, TheProgramTypesIntoItsChemistryAndShowsItsMessagesInTheMessageWindow) {
     Program program;
     program.start();
