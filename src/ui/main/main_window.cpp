@@ -219,14 +219,20 @@ void setColours(QWidget* w, const QColor& text, const QColor& background = QColo
         pal.setColor(QPalette::Base, background);
         w->setAutoFillBackground(true);
     }
-    w->setPalette(pal);
+    // Each palette of its own costs start-up time; a control that shows the colours it inherits keeps them.
+    if (pal != w->palette()) w->setPalette(pal);
+}
+
+// Only a font that differs from the inherited one is set, for the same reason.
+void setFontOf(QWidget* w, const QFont& font) {
+    if (font != w->font()) w->setFont(font);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(rect);
-    l->setFont(font);
+    setFontOf(l, font);
     l->setAlignment(align);
     return l;
 }
@@ -235,7 +241,7 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect,
                         const QColor& background) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(rect);
-    b->setFont(font);
+    setFontOf(b, font);
     platform::setButtonColours(*b, background, Qt::black);
     platform::pressWithEnter(*b);
     return b;
@@ -325,6 +331,8 @@ void Picture::mousePressEvent(QMouseEvent*) {
 MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent), s(state) {
     setWindowTitle(kCaption);
     auto* area = new FormArea(this);
+    // Most controls speak in the caption font and inherit it.
+    area->setFont(labelFont());
     area->setAutoFillBackground(true);
     QPalette pal = area->palette();
     pal.setColor(QPalette::Window, kFormBackground);
