@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -18,10 +19,12 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -38,6 +41,14 @@ ModalResponder& responder() {
 }
 std::function<void()>& endHandler() {
     static std::function<void()> h;
+    return h;
+}
+bool& ending() {
+    static bool e = false;
+    return e;
+}
+std::function<bool(const QString&)>& openHandler() {
+    static std::function<bool(const QString&)> h;
     return h;
 }
 InputResponder& inputResponder() {
@@ -226,11 +237,35 @@ void endProgram() {
         endHandler()();
         return;
     }
+    closeEveryWindow();
     QCoreApplication::exit(0);
 }
 
 void setEndProgramHandler(std::function<void()> handler) {
     endHandler() = std::move(handler);
+}
+
+void closeEveryWindow() {
+    const QScopedValueRollback<bool> closing(ending(), true);
+    // Closing one window may delete another (a window and the tool windows it owns).
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        if (w && !w->isHidden()) w->close();
+}
+
+bool programEnding() {
+    return ending();
+}
+
+bool openDocument(const QString& path) {
+    if (openHandler()) return openHandler()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void setOpenDocumentHandler(std::function<bool(const QString&)> handler) {
+    openHandler() = std::move(handler);
 }
 
 int twipsToPixels(int twips) {

@@ -1,9 +1,10 @@
 #pragma once
 // The facilities the windows expect of their platform, built on Qt: the program's folder, version and
-// file date, modal display that a test can answer, ending the program, the twips of the window
-// designs converted to pixels, the file dialogs, the input box and today's date, and what the window
-// designs expect of every window: solid button colours, Enter on a button, fixed frames without
-// minimise and maximise, windows kept above their opener, and the toolkit's own texts in German.
+// file date, modal display that a test can answer, ending the program, opening a document with its
+// program, the twips of the window designs converted to pixels, the file dialogs, the input box and
+// today's date, and what the window designs expect of every window: solid button colours, Enter on a
+// button, fixed frames without minimise and maximise, windows kept above their opener, and the
+// toolkit's own texts in German.
 
 #include "files/file_dialogs.h"
 
@@ -46,9 +47,19 @@ void setModalResponder(ModalResponder responder);
 // Presses the push button of the dialog whose text is `text`; false when there is none.
 bool pressButton(QWidget& window, const QString& text);
 
-// Ends the program at once, without any question. Tests replace what it does.
+// Ends the program at once, without any question: every window of the program closes and the event
+// loop ends. Tests replace what it does.
 void endProgram();
 void setEndProgramHandler(std::function<void()> handler);
+// Closes every top-level window of the program, whichever are open. While it runs programEnding() is
+// true, so that a window closed by the ending closes without asking anything.
+void closeEveryWindow();
+bool programEnding();
+
+// Opens a document with the program the desktop associates with its kind (a PDF file with the PDF
+// viewer); false when none could be started. Tests replace what it does.
+bool openDocument(const QString& path);
+void setOpenDocumentHandler(std::function<bool(const QString&)> handler);
 
 // 1440 twips are one inch: 15 twips one pixel at 96 dpi, scaled by the screen's logical dpi.
 int twipsToPixels(int twips);

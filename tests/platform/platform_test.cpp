@@ -1,11 +1,13 @@
 #include "platform/platform.h"
 #include "support/file_dialog_script.h"
+#include "support/gui_state.h"
 #include "support/input_script.h"
 #include "support/modal_script.h"
 #include "support/painted.h"
 #include "support/run_time_error.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -42,6 +45,46 @@ TEST(Platform, AModalDialogIsAnsweredByTheTestScript) {
     ModalScript::expectButton(QStringLiteral("Ja"));
     EXPECT_EQ(platform::showModal(d), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
+}
+
+namespace {
+// A window that notes whether it was closed by the program's ending.
+class EndingProbe : public QWidget {
+public:
+    bool closedWhileEnding = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        closedWhileEnding = platform::programEnding();
+        QWidget::closeEvent(event);
+    }
+};
+} // namespace
+
+// The program's own ending, without the test's handler: every open window closes, whatever it is, and
+// the event loop ends.
+TEST(Platform, TheEndingClosesEveryWindowAndEndsTheEventLoop) {
+    platform::setEndProgramHandler({});
+    const auto restore =
+        qScopeGuard([] { platform::setEndProgramHandler([] { ++GuiState::endProgramCalls; }); });
+    EndingProbe main;
+    main.show();
+    EndingProbe tool;
+    // A tool window that would not keep the program running on its own still goes with the ending.
+    tool.setAttribute(Qt::WA_QuitOnClose, false);
+    tool.show();
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QTimer::singleShot(0, &main, [] { platform::endProgram(); });
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(main.isHidden());
+    EXPECT_TRUE(tool.isHidden());
+    EXPECT_TRUE(main.closedWhileEnding);
+    EXPECT_TRUE(tool.closedWhileEnding);
+    EXPECT_FALSE(platform::programEnding());
 }
 
 namespace {

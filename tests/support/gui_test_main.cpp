@@ -1,7 +1,8 @@
 // The main of every widget test program: a QApplication on the offscreen platform, a temporary program
 // folder of its own (so that no settings file or data folder of a real installation is touched), a
 // modal responder, an input responder and a file-dialog responder that fail unexpected windows, today's
-// date from the clock unless a test sets one, and an end-program handler that only records.
+// date from the clock unless a test sets one, and an end-program handler and a document opener that
+// only record.
 #include "platform/platform.h"
 #include "support/file_dialog_script.h"
 #include "support/gui_state.h"
@@ -14,6 +15,7 @@
 
 int GuiState::endProgramCalls = 0;
 QString GuiState::programFolder;
+QStringList GuiState::openedDocuments;
 
 namespace {
 class ModalScriptCheck : public ::testing::EmptyTestEventListener {
@@ -23,6 +25,7 @@ class ModalScriptCheck : public ::testing::EmptyTestEventListener {
         FileDialogScript::clear();
         platform::setToday(QDate());
         GuiState::endProgramCalls = 0;
+        GuiState::openedDocuments.clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         EXPECT_TRUE(ModalScript::empty()) << "a modal window the test expected did not appear";
@@ -42,6 +45,10 @@ int main(int argc, char** argv) {
     GuiState::programFolder = folder.path();
     platform::setProgramFolder(folder.path());
     platform::setEndProgramHandler([] { ++GuiState::endProgramCalls; });
+    platform::setOpenDocumentHandler([](const QString& path) {
+        GuiState::openedDocuments.append(path);
+        return true;
+    });
     ModalScript::install();
     InputScript::install();
     FileDialogScript::install();

@@ -12,7 +12,10 @@
 // The main window with the chemistry of the program around it, over a module state of its own: the
 // message window is the program's, answered through ModalScript; run-time errors are recorded.
 struct MainWindowWithChemistry {
-    MainWindowWithChemistry() { w.attach(calc, wf, errors); }
+    MainWindowWithChemistry() {
+        w.attach(calc, wf, errors);
+        w.attachMessages(messages);
+    }
 
     x_Modul_VL s;
     RecordingErrorReport errors;

@@ -344,10 +344,9 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
     buildMenus();
     chainTabOrder();
 
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-    connect(mnu_ende, &QAction::triggered, this, &MainWindow::mnu_ende_Click);
     connectToolWindows();
+    connectMenuCommands();
     for (QLineEdit* b : Text1)
         if (b) b->installEventFilter(this);
 
@@ -542,14 +541,6 @@ void MainWindow::Form_Activate() {
     intro_->Form_Load();
     intro_->show();
     s.last_field = 0;
-}
-
-void MainWindow::Command2_Click() {
-    platform::endProgram();
-}
-
-void MainWindow::mnu_ende_Click() {
-    Command2_Click();
 }
 
 void MainWindow::Command1_Click(int Index) {

@@ -18,6 +18,7 @@ class MessageDisplay;
 class QAction;
 class QContextMenuEvent;
 class QDropEvent;
+class QCloseEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -67,6 +68,8 @@ public:
     void Form_Load();
     // Only the first activation does something: the intro window is shown and this window waits.
     void Form_Activate();
+    // "beenden" and the menu item "Beenden": the program ends after the save-first question, unless the
+    // user chose to save or cancelled.
     void Command2_Click();
     void mnu_ende_Click();
 
@@ -75,8 +78,22 @@ public:
     // What the input boxes work with: the chemistry (built over this window's captions), the number
     // texts and the error window. Until then the window only shows.
     void attach(subcalc& chemistry, Werteingabe& format, ErrorReport& errors);
-    // The message window of the windows that this one opens.
-    void attachMessages(MessageDisplay& messages) { messages_ = &messages; }
+    // The message window of the menu commands, of the save-first question and of the windows that this
+    // one opens.
+    void attachMessages(MessageDisplay& messages);
+
+    // The save-first question: xs, passed in empty, comes back "abbruch" when the command that asked must
+    // stop.
+    void datensich(QString& xs);
+    // Closing the window: Cancel keeps it open.
+    void Form_Unload(bool& Cancel);
+    void mnu_save_Click();
+    // Loads an analysis and shows its header; the analysis is recalculated also after a cancel.
+    void mnu_load_Click();
+    // Starts again with an empty analysis and the settings read anew.
+    void mnu_neustart_Click();
+    // Opens the manual beside the program, when it is there.
+    void mnu2_handbuch_Click();
 
     // KeyAscii is set to 0 to refuse the key.
     void Text1_KeyPress(int Index, qint16& KeyAscii);
@@ -149,6 +166,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -158,6 +176,8 @@ private:
     void buildMenus();
     void chainTabOrder();
     void connectToolWindows();
+    void connectMenuCommands();
+    bool attached() const;
 
     // The input box of a field; run-time error 9 where the row has none.
     QLineEdit* box(int ix) const;
@@ -177,10 +197,10 @@ private:
     QPointer<dimum> unit_;
     QPointer<datenpfad> dataFolder_;
     QPointer<firma> companyLine_;
-    MessageDisplay* messages_ = nullptr;
     subcalc* calc_ = nullptr;
     Werteingabe* wf_ = nullptr;
     ErrorReport* errors_ = nullptr;
+    MessageDisplay* messages_ = nullptr;
     // Set while a box is being left: what the input check and the recalculation do to the focus (a
     // message window, the focus put back) is no leaving of a box by the user.
     bool leaving_ = false;

@@ -328,16 +328,10 @@ TEST_F(MainWindowTest, MenusHoldEveryItemAndOfferNeitherTemperatureCorrectionNor
         EXPECT_EQ(a->isVisible(), a != w.mnu2_tk && a != w.mnu2_plausi) << a->text().toStdString();
 }
 
-TEST_F(MainWindowTest, BeendenButtonAndMenuItemEndTheProgramAndTheOtherItemsDoNothingYet) {
-    for (QAction* a : {w.mnu_load, w.mnu_save, w.mnu_drucken, w.mnu_neustart, w.mnu2_pfad, w.mnu2_fatext,
-                       w.mnu2_ana, w.mnu2_handbuch})
+TEST_F(MainWindowTest, TheItemsOfOtherWindowsDoNothingYet) {
+    for (QAction* a : {w.mnu_drucken, w.mnu2_pfad, w.mnu2_fatext, w.mnu2_ana})
         a->trigger();
     EXPECT_EQ(GuiState::endProgramCalls, 0);
-
-    w.Command2->click();
-    EXPECT_EQ(GuiState::endProgramCalls, 1);
-    w.mnu_ende->trigger();
-    EXPECT_EQ(GuiState::endProgramCalls, 2);
 }
 
 namespace {
