@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/version.h"
+#include "shared/runtime_error.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QPrintDialog>
 #include <QRect>
 #include <QScreen>
 #include <cmath>
@@ -20,6 +22,10 @@ QString& folderOverride() {
 }
 ModalResponder& responder() {
     static ModalResponder r;
+    return r;
+}
+PrintSetupResponder& printSetupResponder() {
+    static PrintSetupResponder r;
     return r;
 }
 std::function<void()>& endHandler() {
@@ -68,6 +74,24 @@ bool pressButton(QWidget& window, const QString& text) {
         }
     }
     return false;
+}
+
+void showPrinterSetup(QPrinter& printer, QWidget* parent) {
+    bool accepted = false;
+    if (printSetupResponder()) {
+        accepted = printSetupResponder()(printer);
+    } else {
+        // The setup form: printer, paper and orientation, no page range or selection. Printing to a
+        // file stays offered, since it is the only printer of many machines.
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        accepted = showModal(dialog) == QDialog::Accepted;
+    }
+    if (!accepted) throw RuntimeError(rt::dialog_cancelled);
+}
+
+void setPrintSetupResponder(PrintSetupResponder r) {
+    printSetupResponder() = std::move(r);
 }
 
 void endProgram() {

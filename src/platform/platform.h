@@ -9,6 +9,7 @@
 
 class QDialog;
 class QFont;
+class QPrinter;
 class QRect;
 class QWidget;
 
@@ -34,6 +35,13 @@ int showModal(QDialog& dialog);
 void setModalResponder(ModalResponder responder);
 // Presses the push button of the dialog whose text is `text`; false when there is none.
 bool pressButton(QWidget& window, const QString& text);
+
+// The print-setup dialog: the user chooses the printer (or printing to a PDF file), its paper and
+// orientation for the printouts that follow. Cancelling it is run-time error 32755. With a responder
+// installed (tests) no dialog is shown: the responder answers in its place, true for accepting.
+using PrintSetupResponder = std::function<bool(QPrinter&)>;
+void showPrinterSetup(QPrinter& printer, QWidget* parent);
+void setPrintSetupResponder(PrintSetupResponder responder);
 
 // Ends the program at once, without any question. Tests replace what it does.
 void endProgram();
