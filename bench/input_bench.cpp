@@ -2,56 +2,25 @@
 // the whole recalculation and the redisplay, beside a baseline that only sets as many texts on the
 // same widgets. The analysis raises no message. Prints the ratio of the two, which is to stay at or
 // below 3; the exit code says whether it does.
-#include "chemistry/subcalc.h"
-#include "format/werteingabe.h"
-#include "messages/bb_msg.h"
-#include "messages/nachricht.h"
 #include "platform/platform.h"
-#include "shared/module_state.h"
-#include "ui/main/main_window.h"
+#include "ratio_reporter.h"
+#include "typed_analysis.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 constexpr double kLimit = 3.0;
 
-// The main window with the program's chemistry around it, holding a whole heating-water analysis.
-struct Analysis {
-    Analysis() {
-        s.last_field = 0; // no intro window
-        w.attach(calc, format, errors);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        const struct {
-            int ix;
-            const char* text;
-        } inputs[] = {{1, "450"}, {2, "7,3"}, {3, "12"},  {5, "3,2"}, {6, "0,3"},
-                      {20, "12"}, {23, "60"}, {24, "15"}, {25, "25"}, {26, "0,1"}};
-        for (const auto& in : inputs)
-            typeAndLeave(in.ix, QString::fromUtf8(in.text), in.ix == 26 ? 1 : 26);
-    }
-
-    void typeAndLeave(int ix, const QString& text, int next) {
-        enterBox(ix, text);
-        w.Text1[next]->setFocus();
-    }
-    void enterBox(int ix, const QString& text) {
-        w.Text1[ix]->setFocus();
-        w.Text1[ix]->selectAll();
-        QTest::keyClicks(w.Text1[ix], text);
-    }
-
+// The analysis, and what its redisplay shows.
+struct Analysis : TypedAnalysis {
     // Every text that a redisplay sets, on its widget.
     std::vector<std::pair<QWidget*, QString>> shownTexts() const {
         std::vector<std::pair<QWidget*, QString>> out;
@@ -63,13 +32,6 @@ struct Analysis {
         out.emplace_back(w.Command3, w.Command3->text());
         return out;
     }
-
-    x_Modul_VL s;
-    ErrorWindow errors;
-    Werteingabe format{errors};
-    MainWindow w{s};
-    NachrichtDisplay messages{s, &w};
-    subcalc calc{s, format, messages, w};
 };
 
 std::unique_ptr<Analysis> analysis;
@@ -137,30 +99,6 @@ void TheCoreAlone(benchmark::State& state) {
 }
 BENCHMARK(TheCoreAlone)->Unit(benchmark::kMicrosecond);
 
-// Keeps the processor time per iteration of each benchmark (the median when repeated), which a busy
-// machine disturbs less than the elapsed time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median) medians.insert_or_assign(name, r.GetAdjustedCPUTime());
-            if (r.run_type == Run::RT_Iteration) last.insert_or_assign(name, r.GetAdjustedCPUTime());
-        }
-    }
-    bool has(const std::string& name) const { return medians.count(name) || last.count(name); }
-    double time(const std::string& name) const {
-        const auto m = medians.find(name);
-        return m != medians.end() ? m->second : last.at(name);
-    }
-
-private:
-    std::map<std::string, double> medians;
-    std::map<std::string, double> last;
-};
 } // namespace
 
 int main(int argc, char** argv) {
