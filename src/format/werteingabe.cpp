@@ -281,37 +281,39 @@ void Werteingabe::wertpruef(QString& z, int& f) {
     });
 }
 
-void Werteingabe::werteingabe(QString& z, const QString& g1, QString& g2, int& f) {
-    guarded(" werteingabe\\werteingabe", [&] {
-        const bool below = takeBelowLimitMark(z, f);
-        // Below the detection limit the range ends at 0.1 unless the caller gave an upper limit.
-        if (below && g2.isEmpty()) g2 = QStringLiteral("0.1");
-        if (z.isEmpty()) return;
-        bool separator = false;
-        for (qsizetype i = 0; i < z.size(); ++i) {
-            const QChar c = z[i];
-            if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-                if (separator) {
-                    f = number_invalid;
-                    return;
-                }
-                separator = true;
-                z[i] = QLatin1Char('.');
-            } else if (c == QLatin1Char('-')) {
-                if (below) {
-                    f = number_invalid;
-                    return;
-                }
-            } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+void Werteingabe::werteingabeRaw(QString& z, const QString& g1, QString& g2, int& f) {
+    const bool below = takeBelowLimitMark(z, f);
+    // Below the detection limit the range ends at 0.1 unless the caller gave an upper limit.
+    if (below && g2.isEmpty()) g2 = QStringLiteral("0.1");
+    if (z.isEmpty()) return;
+    bool separator = false;
+    for (qsizetype i = 0; i < z.size(); ++i) {
+        const QChar c = z[i];
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            if (separator) {
                 f = number_invalid;
                 return;
             }
+            separator = true;
+            z[i] = QLatin1Char('.');
+        } else if (c == QLatin1Char('-')) {
+            if (below) {
+                f = number_invalid;
+                return;
+            }
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            f = number_invalid;
+            return;
         }
-        const double v = leadingNumber(z);
-        if (!g1.isEmpty() && leadingNumber(g1) > v) f = number_out_of_range;
-        if (!g2.isEmpty() && leadingNumber(g2) < v) f = number_out_of_range;
-        if (below && f == number_ok) f = number_below_limit;
-    });
+    }
+    const double v = leadingNumber(z);
+    if (!g1.isEmpty() && leadingNumber(g1) > v) f = number_out_of_range;
+    if (!g2.isEmpty() && leadingNumber(g2) < v) f = number_out_of_range;
+    if (below && f == number_ok) f = number_below_limit;
+}
+
+void Werteingabe::werteingabe(QString& z, const QString& g1, QString& g2, int& f) {
+    guarded(" werteingabe\\werteingabe", [&] { werteingabeRaw(z, g1, g2, f); });
 }
 
 void Werteingabe::strzahlRaw(QString& z, Value& pq) {

@@ -40,6 +40,7 @@ public:
 
     // The unguarded steps, which raise a run-time error to the caller.
     static void formzRaw(Value& pq, QString& z, int st);
+    static void werteingabeRaw(QString& z, const QString& g1, QString& g2, int& f);
     static void strzahlRaw(QString& z, Value& pq);
     static void formstrRaw(QString& z, int st);
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QInputDialog>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QRect>
 #include <QScreen>
@@ -32,6 +34,12 @@ std::function<void()>& endHandler() {
     static std::function<void()> h;
     return h;
 }
+InputResponder& inputResponder() {
+    static InputResponder r;
+    return r;
+}
+const QString kInputOk = QStringLiteral("OK");
+const QString kInputCancel = QStringLiteral("Abbrechen");
 } // namespace
 
 QString programFolder() {
@@ -121,6 +129,44 @@ QFont arial(double points, bool bold) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+void setBackground(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QString inputBox(const InputBoxRequest& request, QWidget* parent) {
+    QInputDialog box(parent);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(request.title);
+    box.setLabelText(request.prompt);
+    box.setTextValue(request.defaultText);
+    box.setOkButtonText(kInputOk);
+    box.setCancelButtonText(kInputCancel);
+    QPoint corner(twipsToPixels(request.left), twipsToPixels(request.top));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) corner += screen->geometry().topLeft();
+    box.move(corner);
+    if (inputResponder()) {
+        box.setModal(true);
+        box.show();
+        const std::optional<QString> typed = inputResponder()(box);
+        if (typed) {
+            box.setTextValue(*typed);
+            box.accept();
+        } else {
+            box.reject();
+        }
+    } else {
+        showModal(box);
+    }
+    return box.result() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+void setInputResponder(InputResponder r) {
+    inputResponder() = std::move(r);
 }
 
 } // namespace platform

@@ -6,9 +6,12 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QColor;
 class QDialog;
 class QFont;
+class QInputDialog;
 class QPrinter;
 class QRect;
 class QWidget;
@@ -54,5 +57,23 @@ QRect twipsRect(int left, int top, int width, int height);
 
 // The font face of every window design, in a size and weight (Debian's metric twin stands in for it).
 QFont arial(double points, bool bold = false);
+// A control filled with its own background colour.
+void setBackground(QWidget* w, const QColor& colour);
+
+// An input box: a prompt, a title, a default text and where its upper left corner stands on the screen,
+// in twips.
+struct InputBoxRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+    int left = 0;
+    int top = 0;
+};
+// Asks the user for a line of text, modally; the text confirmed with "OK", or the empty text when the
+// box is cancelled. With a responder installed (tests) the box is shown without a nested event loop and
+// the responder answers it: the text the user types, or nothing for a cancel.
+QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
+using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
+void setInputResponder(InputResponder responder);
 
 } // namespace platform

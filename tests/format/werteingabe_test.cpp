@@ -1,5 +1,6 @@
 #include "format/werteingabe.h"
 #include "support/fakes.h"
+#include "support/run_time_error.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,24 @@ TEST_F(WerteingabeTest, StrzahlReportsANumberBeyondTheDoubleRange) {
     w.strzahl(notANumber, pq);
     EXPECT_EQ(reportTexts(),
               (std::vector<QString>{q(" 6 werteingabe\\strzahl"), q(" 13 werteingabe\\strzahl")}));
+}
+
+TEST_F(WerteingabeTest, WerteingabeReportsANumberBeyondTheDoubleRangeAndItsUnguardedStepRaisesIt) {
+    const QString huge(400, QLatin1Char('9'));
+    QString z = huge;
+    QString g2;
+    int f = 0;
+    w.werteingabe(z, q("0"), g2, f);
+    EXPECT_EQ(f, number_ok);
+    EXPECT_EQ(reportTexts(), (std::vector<QString>{q(" 6 werteingabe\\werteingabe")}));
+
+    z = huge;
+    f = 0;
+    EXPECT_EQ(runTimeErrorOf([&] { Werteingabe::werteingabeRaw(z, q("0"), g2, f); }), rt::overflow);
+    z = q("9,9,9");
+    Werteingabe::werteingabeRaw(z, q("0"), g2, f);
+    EXPECT_EQ(f, number_invalid);
+    EXPECT_EQ(errors.reports.size(), 1u);
 }
 
 TEST_F(WerteingabeTest, Formstr) {

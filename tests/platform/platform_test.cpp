@@ -1,8 +1,11 @@
 #include "platform/platform.h"
+#include "support/input_script.h"
 #include "support/modal_script.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -28,4 +31,35 @@ TEST(Platform, AModalDialogIsAnsweredByTheTestScript) {
     ModalScript::expectButton(QStringLiteral("Ja"));
     EXPECT_EQ(platform::showModal(d), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
+}
+
+namespace {
+const platform::InputBoxRequest kInputBox{QStringLiteral("Calcium   in    mg/l"), QStringLiteral("Eingabe"),
+                                          QStringLiteral("7"), 6200, 8400};
+}
+
+TEST(Platform, AnInputBoxShowsItsPromptTitleAndDefaultWhereItIsPlacedAndACancelGivesTheEmptyText) {
+    InputScript::type(QStringLiteral("12,5"));
+    InputScript::cancel();
+    EXPECT_EQ(platform::inputBox(kInputBox), QStringLiteral("12,5"));
+    EXPECT_EQ(platform::inputBox(kInputBox), QString());
+    ASSERT_EQ(InputScript::shown().size(), 2u);
+    const InputScript::Shown& box = InputScript::shown()[0];
+    EXPECT_EQ(box.prompt, kInputBox.prompt);
+    EXPECT_EQ(box.title, kInputBox.title);
+    EXPECT_EQ(box.text, QStringLiteral("7"));
+    EXPECT_EQ(box.position, QPoint(413, 560));
+}
+
+TEST(Platform, WithoutAnInputResponderTheInputBoxIsAModalDialogWithOkAndAbbrechen) {
+    platform::setInputResponder({});
+    const auto reinstall = qScopeGuard([] { InputScript::install(); });
+    ModalScript::expect([](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>()->text(), QStringLiteral("7"));
+        d.findChild<QLineEdit*>()->setText(QStringLiteral("3,5"));
+        EXPECT_TRUE(platform::pressButton(d, QStringLiteral("OK")));
+    });
+    ModalScript::expectButton(QStringLiteral("Abbrechen"));
+    EXPECT_EQ(platform::inputBox(kInputBox), QStringLiteral("3,5"));
+    EXPECT_EQ(platform::inputBox(kInputBox), QString());
 }

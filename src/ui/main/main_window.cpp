@@ -10,6 +10,7 @@
 #include "shared/text.h"
 #include "ui/main/start.h"
 #include "ui/tools/about_window.h"
+#include "ui/tools/dimum.h"
 #include "ui/tools/info_window.h"
 #include "ui/tools/temperature_correction.h"
 
@@ -554,6 +555,20 @@ void MainWindow::mnu_ende_Click() {
     Command2_Click();
 }
 
+void MainWindow::Command1_Click(int Index) {
+    if (Index == field::ph || !calc_) return;
+    // Disabled first: the window made afterwards is a window of its own and stays usable.
+    setEnabled(false);
+    s.last_field = static_cast<qint16>(Index);
+    unit_ = new dimum(*this, s, *calc_, *wf_, *errors_);
+    unit_->Form_Load();
+    unit_->show();
+}
+
+dimum* MainWindow::unitWindow() const {
+    return unit_;
+}
+
 void MainWindow::setLabel2Caption(int index, const QString& caption) {
     if (index < 0 || index >= static_cast<int>(Label2.size()) || !Label2[index])
         throw RuntimeError(rt::subscript_out_of_range);
@@ -792,6 +807,8 @@ void MainWindow::connectToolWindows() {
         if (Image1[i]) connect(Image1[i], &Picture::clicked, this, [this, i] { Image1_Click(i); });
     connect(mnu_version, &QAction::triggered, this, &MainWindow::mnu_version_Click);
     connect(mnu2_tk, &QAction::triggered, this, &MainWindow::mnu2_tk_Click);
+    for (int f = 0; f < static_cast<int>(Command1.size()); ++f)
+        if (Command1[f]) connect(Command1[f], &QPushButton::clicked, this, [this, f] { Command1_Click(f); });
 }
 
 void MainWindow::Image1_Click(int) {

@@ -21,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class Werteingabe;
+class dimum;
 class subcalc;
 class varios;
 
@@ -94,6 +95,10 @@ public:
     void mnu_version_Click();
     // The temperature correction without blocking, one window at a time.
     void mnu2_tk_Click();
+    // A unit button opens the unit-conversion window for its field and waits disabled; the pH has none.
+    void Command1_Click(int Index);
+    // The unit-conversion window while it is open.
+    dimum* unitWindow() const;
 
     // Control arrays by field number; nullptr where a row has no such control.
     std::array<QLineEdit*, 41> Text1{};
@@ -152,6 +157,7 @@ private:
     x_Modul_VL& s;
     QPointer<start> intro_;
     QPointer<varios> correction_;
+    QPointer<dimum> unit_;
     subcalc* calc_ = nullptr;
     Werteingabe* wf_ = nullptr;
     ErrorReport* errors_ = nullptr;

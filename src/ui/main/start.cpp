@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 namespace {
+using platform::setBackground;
 using platform::twipsRect;
 const QString kTitle0 = QStringLiteral("pH-Wert -- Rechner VELTRONA-pH  für   ");
 const QString kTitle1 = QStringLiteral("Plausibilitätsüberprüfung von Messwerten ");
@@ -70,13 +71,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
     return l;
-}
-
-void setBackground(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 QPainterPath dropPath(const QRectF& box) {

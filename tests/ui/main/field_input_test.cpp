@@ -3,6 +3,7 @@
 #include "messages/nachricht.h"
 #include "platform/platform.h"
 #include "support/fakes.h"
+#include "support/main_window_chemistry.h"
 #include "support/modal_script.h"
 #include "ui/main/main_window.h"
 #include "ui/main/program.h"
@@ -28,11 +29,10 @@ const QColor kLockedGrey(128, 128, 128);
 
 // The main window shown and active, with the chemistry of the program around it and the message window
 // answered through ModalScript. The first activation is over, so no intro window waits.
-class FieldInput : public ::testing::Test {
+class FieldInput : public ::testing::Test, protected MainWindowWithChemistry {
 protected:
     FieldInput() {
         s.last_field = 0;
-        w.attach(calc, wf, errors);
         w.show();
         activate();
         w.Text1[1]->setFocus();
@@ -76,22 +76,7 @@ protected:
         return !w.Text1[ix]->isReadOnly() && w.Text1[ix]->palette().color(QPalette::Base) == kWhite;
     }
 
-    // An answer to the next message window that keeps its text.
-    void answerOk(QString* shownText) {
-        ModalScript::expect([shownText](QDialog& d) {
-            auto* n = qobject_cast<nachricht*>(&d);
-            ASSERT_NE(n, nullptr);
-            if (shownText) *shownText = n->Label6->text();
-            EXPECT_TRUE(platform::pressButton(d, QStringLiteral("OK")));
-        });
-    }
-
-    x_Modul_VL s;
-    RecordingErrorReport errors;
-    Werteingabe wf{errors};
-    MainWindow w{s};
-    NachrichtDisplay messages{s, &w};
-    subcalc calc{s, wf, messages, w};
+    void answerOk(QString* shownText) { answerMessageOk(shownText); }
 };
 } // namespace
 
