@@ -5,7 +5,6 @@
 #include <functional>
 
 class QDialog;
-class QPrinter;
 
 // The modal windows a widget test expects, in order: each is answered by pressing the named button
 // (or by a custom action). A modal window beyond the script fails the test and is closed.
@@ -13,10 +12,6 @@ class ModalScript {
 public:
     static void expectButton(const QString& buttonText);
     static void expect(std::function<void(QDialog&)> action);
-    // The print-setup dialog, accepted or cancelled, or answered by a custom action that returns
-    // whether it accepts. A print setup beyond the script fails the test and is cancelled.
-    static void expectPrintSetup(bool accept);
-    static void expectPrintSetup(std::function<bool(QPrinter&)> action);
     static bool empty();
     static void clear();
     // Installs the responder of the platform layer; done once by the test main.
