@@ -12,13 +12,6 @@ constexpr std::array<char16_t, 32> cp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-std::optional<char> toWindows1252(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < cp1252High.size(); ++i)
-        if (cp1252High[i] == c) return static_cast<char>(0x80 + i);
-    return std::nullopt;
-}
-
 bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -77,6 +70,14 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+std::optional<unsigned char> windows1252Code(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    for (std::size_t i = 0; i < cp1252High.size(); ++i)
+        if (cp1252High[i] == u) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
 QByteArray encodeWindows1252(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -84,7 +85,7 @@ QByteArray encodeWindows1252(QStringView text) {
         const QChar c = text[i];
         // A character beyond the 16-bit range is one character in two halves: one "?".
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        bytes += toWindows1252(c.unicode()).value_or('?');
+        bytes += static_cast<char>(windows1252Code(c).value_or('?'));
     }
     return bytes;
 }
@@ -111,7 +112,7 @@ void RecordWriter::beginField() {
 RecordWriter& RecordWriter::text(QStringView value) {
     beginField();
     bytes_ += '"';
-    bytes_ += encodeWindows1252(value);
+    bytes_ += encodeWindows1252(value).replace('"', '\'');
     bytes_ += '"';
     return *this;
 }

@@ -16,13 +16,16 @@
 // unchanged. A character that Windows-1252 cannot hold is encoded as "?".
 QString decodeWindows1252(QByteArrayView bytes);
 QByteArray encodeWindows1252(QStringView text);
+// The Windows-1252 code of a character, or nothing for a character that Windows-1252 cannot hold.
+std::optional<unsigned char> windows1252Code(QChar c);
 
 // A number field: no quotes, "." as the decimal point, no grouping, no leading blank and no trailing
 // zeros after the point (350, 7.5, -2.25, 0, 0.5).
 QString numberFieldText(Fixed value);
 
 // Builds the bytes of a record file. Fields of one record are separated by commas; a text is written
-// between double quotes without escaping, so the caller must not pass one that holds a double quote.
+// between double quotes without escaping. A double quote inside a text would end the field early and
+// cut every later field of the file apart, so it is written as an apostrophe.
 class RecordWriter {
 public:
     RecordWriter& text(QStringView value);

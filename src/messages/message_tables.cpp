@@ -64,6 +64,12 @@ const Row kFileRows[] = {
           "eingegeben werden !"}, "Druckzeile Firma", btn_ok, sym_error},
     {11, {"Es sind keine Daten zum speichern  ", " vorhanden ! "}, "Datei", btn_ok, sym_sad_face},
     {12, {"Es sind keine Daten zum drucken  ", " vorhanden ! "}, "Datei", btn_ok, sym_sad_face},
+    {13, {" Die Datei konnte nicht gespeichert werden !", "", "\x01", "",
+          " Eine schon vorhandene Datei bleibt unverändert."}, "Datei", btn_ok, sym_error},
+    {14, {" Die Datei konnte nicht vollständig gelesen werden !", "", "\x01", "",
+          " Übernommen sind nur die Daten vor der fehlerhaften Stelle."}, "Datei", btn_ok, sym_warning},
+    {15, {" Die Datei ist schon vorhanden:", "", "\x01", "", " Soll sie ersetzt werden ?"},
+     "Datei speichern", btn_yes + btn_no, sym_warning},
 };
 
 const Row kOverviewRows[] = {

@@ -38,6 +38,11 @@ constexpr int msg_save_first = 7;
 constexpr int msg_print_line_too_long = 10;
 constexpr int msg_no_data_to_save = 11;
 constexpr int msg_no_data_to_print = 12;
+// A save that failed, a file read only up to a fault, a file about to be replaced under another name
+// than the one confirmed in the save dialog; tz is the file's path.
+constexpr int msg_save_failed = 13;
+constexpr int msg_file_incomplete = 14;
+constexpr int msg_confirm_replace = 15;
 
 // Overview messages (analysen.message).
 constexpr int msg_confirm_clear_all = 1;

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QInputDialog>
@@ -14,6 +16,7 @@
 #include <QPrintDialog>
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace platform {
@@ -40,6 +43,58 @@ InputResponder& inputResponder() {
 }
 const QString kInputOk = QStringLiteral("OK");
 const QString kInputCancel = QStringLiteral("Abbrechen");
+FileDialogResponder& fileResponder() {
+    static FileDialogResponder r;
+    return r;
+}
+QDate& todayOverride() {
+    static QDate d;
+    return d;
+}
+
+// The common dialog's filter "description|pattern|description|pattern" as Qt's "description (pattern)"
+// lines; several patterns of one description are separated by ";".
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        lines << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+    return lines.join(QStringLiteral(";;"));
+}
+
+QString dialogFolder(const QString& initialFolder) {
+    if (!initialFolder.isEmpty() && QFileInfo(initialFolder).isDir()) return initialFolder;
+    return QDir::currentPath();
+}
+
+// What the user picked, from Qt's own file dialog: the name as typed, without any extension added.
+std::optional<QString> askUser(QWidget* owner, const FileDialogCall& call) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(call.kind == FileDialogKind::save ? QFileDialog::AcceptSave
+                                                           : QFileDialog::AcceptOpen);
+    // The open dialog takes any name as well: the readers tell a missing file themselves.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !call.request.overwritePrompt);
+    // The dialog adds the extension before it asks about replacing, so that it asks about the file
+    // that will be written.
+    dialog.setDefaultSuffix(call.request.defaultExtension);
+    dialog.setNameFilter(qtFilter(call.request.filter));
+    dialog.setDirectory(call.folder);
+    if (!call.request.fileName.isEmpty()) dialog.selectFile(call.request.fileName);
+    if (showModal(dialog) != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return files.first();
+}
+
+ChosenFile showFileDialog(QWidget* owner, FileDialogKind kind, const FileDialogRequest& request) {
+    const FileDialogCall call{kind, request, dialogFolder(request.initialFolder)};
+    const std::optional<QString> picked = fileResponder() ? fileResponder()(call) : askUser(owner, call);
+    if (!picked) throw RuntimeError(rt::dialog_cancelled);
+    const QString path = QDir::toNativeSeparators(withDefaultExtension(*picked, request.defaultExtension));
+    return {path, fileTitleOf(path)};
+}
 } // namespace
 
 QString programFolder() {
@@ -167,6 +222,40 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent) {
 
 void setInputResponder(InputResponder r) {
     inputResponder() = std::move(r);
+}
+
+void setColours(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    pal.setColor(QPalette::Text, text);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Button, background);
+        pal.setColor(QPalette::Base, background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+QDate today() {
+    return todayOverride().isValid() ? todayOverride() : QDate::currentDate();
+}
+
+void setToday(const QDate& date) {
+    todayOverride() = date;
+}
+
+ChosenFile CommonDialog::showOpen(const FileDialogRequest& request) {
+    return showFileDialog(owner_, FileDialogKind::open, request);
+}
+
+ChosenFile CommonDialog::showSave(const FileDialogRequest& request) {
+    return showFileDialog(owner_, FileDialogKind::save, request);
+}
+
+void setFileDialogResponder(FileDialogResponder responder) {
+    fileResponder() = std::move(responder);
 }
 
 } // namespace platform

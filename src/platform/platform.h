@@ -1,8 +1,12 @@
 #pragma once
 // The facilities the windows expect of their platform, built on Qt: the program's folder, version and
-// file date, modal display that a test can answer, ending the program, and the twips of the window
-// designs converted to pixels.
+// file date, modal display that a test can answer, ending the program, the twips of the window designs
+// converted to pixels, the file dialogs and today's date.
 
+#include "files/file_dialogs.h"
+
+#include <QColor>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -75,5 +79,38 @@ struct InputBoxRequest {
 QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
+
+// The text colour and, when given, the background colour of a control, held in every state of the
+// control (a disabled window keeps its look).
+void setColours(QWidget* w, const QColor& text, const QColor& background = QColor());
+
+// Today's date. Tests set a day of their own; an invalid date gives the clock back.
+QDate today();
+void setToday(const QDate& date);
+
+// The open and save dialogs of the common dialog: Qt's own file dialog, the same on every desktop. A
+// name chosen without an extension gets the default one; the full path comes back with the file title.
+// An initial folder that does not exist gives way to the current folder.
+class CommonDialog : public FileDialogs {
+public:
+    explicit CommonDialog(QWidget* owner = nullptr) : owner_(owner) {}
+    ChosenFile showOpen(const FileDialogRequest& request) override;
+    ChosenFile showSave(const FileDialogRequest& request) override;
+
+private:
+    QWidget* owner_;
+};
+
+enum class FileDialogKind { open, save };
+// One file dialog as it would be shown, with the folder it would open in.
+struct FileDialogCall {
+    FileDialogKind kind;
+    FileDialogRequest request;
+    QString folder;
+};
+// With a responder installed (tests) no file dialog is shown: the responder answers with the path the
+// user picks or types, or with nothing for a cancel.
+using FileDialogResponder = std::function<std::optional<QString>(const FileDialogCall&)>;
+void setFileDialogResponder(FileDialogResponder responder);
 
 } // namespace platform

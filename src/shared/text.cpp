@@ -156,3 +156,25 @@ QString midFrom1(const QString& s, int start, int length) {
     if (start < 1) start = 1;
     return s.mid(start - 1, length);
 }
+
+QString dateText(const QDate& date) {
+    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    return two(date.day()) + u'.' + two(date.month()) + u'.' +
+           QString::number(date.year()).rightJustified(4, u'0');
+}
+
+std::optional<QDate> dateFromText(const QString& text) {
+    const QString t = trimBlanks(text);
+    if (t.size() != 10 || t[2] != u'.' || t[5] != u'.') return std::nullopt;
+    const auto number = [&t](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            if (!isDigit(t[i])) return -1;
+            n = n * 10 + t[i].digitValue();
+        }
+        return n;
+    };
+    const QDate date(number(6, 4), number(3, 2), number(0, 2));
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}

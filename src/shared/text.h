@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -22,3 +23,10 @@ std::optional<double> parseWholeNumber(const QString& s);
 // The characters of s from position start (counting from 1), at most length of them; the
 // 1-based text functions of the window descriptions.
 QString midFrom1(const QString& s, int start, int length = -1);
+
+// Dates are texts dd.mm.yyyy, the German short date, always built by hand: the locale's short format
+// and the C locale give other texts.
+QString dateText(const QDate& date);
+// The date of a text dd.mm.yyyy with blanks around it allowed; nothing for any other text and for a day
+// that the calendar does not have ("31.02.2023").
+std::optional<QDate> dateFromText(const QString& text);

@@ -1,4 +1,5 @@
 #include "files/record_syntax.h"
+#include "support/sample_files.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -7,18 +8,7 @@
 #include <variant>
 #include <vector>
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-QByteArray sampleFile(const char* name) {
-    QFile file(QStringLiteral(VELTRONA_TEST_DATA "/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
 // One expected read: a text or a number.
 using Field = std::variant<QString, double>;
 
@@ -232,4 +222,13 @@ TEST(RecordReader, AnyBytesEndInAFewReadsPerCharacter) {
         EXPECT_LE(reads, size + 1) << bytes.toHex().constData();
         EXPECT_TRUE(r.atEnd() || r.stop() != RecordReader::Stop::none) << bytes.toHex().constData();
     }
+}
+
+TEST(RecordWriter, ADoubleQuoteInATextIsWrittenAsAnApostrophe) {
+    RecordWriter w;
+    w.text(QStringLiteral("Probe \"Nord\"")).number(qint64(2)).endRecord();
+    EXPECT_EQ(w.bytes(), QByteArray("\"Probe 'Nord'\",2\r\n"));
+    RecordReader r(w.bytes());
+    EXPECT_EQ(r.readText(), QStringLiteral("Probe 'Nord'"));
+    EXPECT_EQ(r.readNumber(), 2);
 }

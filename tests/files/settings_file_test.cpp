@@ -1,4 +1,5 @@
 #include "files/settings_file.h"
+#include "support/sample_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,9 @@
 #include <sys/resource.h>
 #endif
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 QString T(const char16_t* s) {
     return QString::fromUtf16(s);
-}
-
-QByteArray sampleFile(const char* name) {
-    QFile file(QStringLiteral(VELTRONA_TEST_DATA "/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
 }
 
 // The four company lines of tests/data/vlrn.ini, with the blanks that separate them in the joined line.

@@ -1,9 +1,10 @@
 // The main of every widget test program: a QApplication on the offscreen platform, a temporary program
 // folder of its own (so that no settings file or data folder of a real installation is touched), a
-// modal responder that fails unexpected modal windows, an input responder that fails unexpected input
-// boxes, a print-setup responder that fails unexpected print setups, and an end-program handler that
-// only records.
+// modal responder, an input responder, a file-dialog responder and a print-setup responder that fail
+// unexpected windows, today's date from the clock unless a test sets one, and an end-program handler
+// that only records.
 #include "platform/platform.h"
+#include "support/file_dialog_script.h"
 #include "support/gui_state.h"
 #include "support/input_script.h"
 #include "support/modal_script.h"
@@ -21,15 +22,19 @@ class ModalScriptCheck : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ModalScript::clear();
         InputScript::clear();
+        FileDialogScript::clear();
         PrintSetupScript::clear();
+        platform::setToday(QDate());
         GuiState::endProgramCalls = 0;
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         EXPECT_TRUE(ModalScript::empty()) << "a modal window the test expected did not appear";
         EXPECT_TRUE(InputScript::empty()) << "an input box the test expected did not appear";
+        EXPECT_TRUE(FileDialogScript::empty()) << "a file dialog the test expected did not appear";
         EXPECT_TRUE(PrintSetupScript::empty()) << "a print setup the test expected did not appear";
         ModalScript::clear();
         InputScript::clear();
+        FileDialogScript::clear();
         PrintSetupScript::clear();
     }
 };
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     platform::setEndProgramHandler([] { ++GuiState::endProgramCalls; });
     ModalScript::install();
     InputScript::install();
+    FileDialogScript::install();
     PrintSetupScript::install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalScriptCheck);

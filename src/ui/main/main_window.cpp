@@ -30,6 +30,9 @@
 
 namespace {
 using platform::arial;
+// The colours hold in every state of the control, so the window keeps its look while it waits disabled
+// behind the intro.
+using platform::setColours;
 using platform::twipsRect;
 const QString kCaption = QStringLiteral("     T E R V A L I N     ");
 
@@ -208,22 +211,6 @@ int typedLength(int ix) {
 // The hardness results are only shown in their boxes.
 bool isDisplayOnly(int ix) {
     return ix == field::kh || ix == field::nkh;
-}
-
-// The colours hold in every state of the control, so the window keeps its look while it waits disabled
-// behind the intro.
-void setColours(QWidget* w, const QColor& text, const QColor& background = QColor()) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Text, text);
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::Button, background);
-        pal.setColor(QPalette::Base, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(pal);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,

@@ -3,6 +3,7 @@
 // platform layer and Qt Widgets.
 
 #include "chemistry/main_captions.h"
+#include "files/header_fields.h"
 #include "shared/module_state.h"
 #include "shared/value.h"
 #include "ui/main/start.h"
@@ -51,7 +52,8 @@ private:
 // The window main: one row per quantity, its controls indexed by field number; the company panel and
 // the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions. Typing
 // into a box and leaving it tests the input and recalculates the whole analysis.
-class MainWindow : public QMainWindow, public MainCaptions {
+// The analysis reader clears the analysis through MainAnalysis before it reads a file.
+class MainWindow : public QMainWindow, public MainCaptions, public MainAnalysis {
     Q_OBJECT
 public:
     explicit MainWindow(x_Modul_VL& state, QWidget* parent = nullptr);
@@ -84,7 +86,7 @@ public:
     // The conductivity at the water temperature, and back to 25 C.
     void Command3_Click();
     // Clears the analysis; hx > 0 leaves the window showing the old texts.
-    void datenkill(const Value& hx);
+    void datenkill(const Value& hx) override;
 
     // The intro window while it is open.
     start* intro() const { return intro_; }
