@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QPalette>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -139,24 +140,6 @@ bool pressButton(QWidget& window, const QString& text) {
     return false;
 }
 
-void showPrinterSetup(QPrinter& printer, QWidget* parent) {
-    bool accepted = false;
-    if (printSetupResponder()) {
-        accepted = printSetupResponder()(printer);
-    } else {
-        // The setup form: printer, paper and orientation, no page range or selection. Printing to a
-        // file stays offered, since it is the only printer of many machines.
-        QPrintDialog dialog(&printer, parent);
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        accepted = showModal(dialog) == QDialog::Accepted;
-    }
-    if (!accepted) throw RuntimeError(rt::dialog_cancelled);
-}
-
-void setPrintSetupResponder(PrintSetupResponder r) {
-    printSetupResponder() = std::move(r);
-}
-
 void endProgram() {
     if (endHandler()) {
         endHandler()();
@@ -224,6 +207,13 @@ void setInputResponder(InputResponder r) {
     inputResponder() = std::move(r);
 }
 
+QPushButton* dialogButton(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
 void setColours(QWidget* w, const QColor& text, const QColor& background) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, text);
@@ -254,8 +244,26 @@ ChosenFile CommonDialog::showSave(const FileDialogRequest& request) {
     return showFileDialog(owner_, FileDialogKind::save, request);
 }
 
+void CommonDialog::showPrinter(QPrinter& printer) {
+    bool accepted = false;
+    if (printSetupResponder()) {
+        accepted = printSetupResponder()(printer);
+    } else {
+        // The setup form: printer, paper and orientation, no page range or selection. Printing to a
+        // file stays offered, since it is the only printer of many machines.
+        QPrintDialog dialog(&printer, owner_);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        accepted = showModal(dialog) == QDialog::Accepted;
+    }
+    if (!accepted) throw RuntimeError(rt::dialog_cancelled);
+}
+
 void setFileDialogResponder(FileDialogResponder responder) {
     fileResponder() = std::move(responder);
+}
+
+void setPrintSetupResponder(PrintSetupResponder r) {
+    printSetupResponder() = std::move(r);
 }
 
 } // namespace platform

@@ -17,6 +17,7 @@ class QDialog;
 class QFont;
 class QInputDialog;
 class QPrinter;
+class QPushButton;
 class QRect;
 class QWidget;
 
@@ -42,13 +43,6 @@ int showModal(QDialog& dialog);
 void setModalResponder(ModalResponder responder);
 // Presses the push button of the dialog whose text is `text`; false when there is none.
 bool pressButton(QWidget& window, const QString& text);
-
-// The print-setup dialog: the user chooses the printer (or printing to a PDF file), its paper and
-// orientation for the printouts that follow. Cancelling it is run-time error 32755. With a responder
-// installed (tests) no dialog is shown: the responder answers in its place, true for accepting.
-using PrintSetupResponder = std::function<bool(QPrinter&)>;
-void showPrinterSetup(QPrinter& printer, QWidget* parent);
-void setPrintSetupResponder(PrintSetupResponder responder);
 
 // Ends the program at once, without any question. Tests replace what it does.
 void endProgram();
@@ -80,6 +74,10 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
 
+// A push button of a dialog: Enter in one of the dialog's boxes does not press it, Enter on the button
+// itself does, as everywhere on Windows.
+QPushButton* dialogButton(const QString& text, QWidget* parent);
+
 // The text colour and, when given, the background colour of a control, held in every state of the
 // control (a disabled window keeps its look).
 void setColours(QWidget* w, const QColor& text, const QColor& background = QColor());
@@ -91,11 +89,14 @@ void setToday(const QDate& date);
 // The open and save dialogs of the common dialog: Qt's own file dialog, the same on every desktop. A
 // name chosen without an extension gets the default one; the full path comes back with the file title.
 // An initial folder that does not exist gives way to the current folder.
+// The print-setup dialog: the user chooses the printer (or printing to a PDF file), its paper and
+// orientation for the printouts that follow. Cancelling it is run-time error 32755.
 class CommonDialog : public FileDialogs {
 public:
     explicit CommonDialog(QWidget* owner = nullptr) : owner_(owner) {}
     ChosenFile showOpen(const FileDialogRequest& request) override;
     ChosenFile showSave(const FileDialogRequest& request) override;
+    void showPrinter(QPrinter& printer);
 
 private:
     QWidget* owner_;
@@ -112,5 +113,9 @@ struct FileDialogCall {
 // user picks or types, or with nothing for a cancel.
 using FileDialogResponder = std::function<std::optional<QString>(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
+// With a responder installed (tests) no print setup is shown: the responder answers in its place, true
+// for accepting.
+using PrintSetupResponder = std::function<bool(QPrinter&)>;
+void setPrintSetupResponder(PrintSetupResponder responder);
 
 } // namespace platform

@@ -64,7 +64,7 @@ void LayoutPrinter::print(const PrintItems& items, LineEnd end) {
             place(item.content);
             break;
         case PrintItem::Kind::date:
-            place(printedDate(item.day));
+            place(dateText(item.day));
             break;
         }
     }
@@ -143,8 +143,4 @@ void LayoutPrinter::killDoc() {
     if (!open_) return;
     reset();
     device_.abortDocument();
-}
-
-QString printedDate(const QDate& d) {
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -53,6 +53,3 @@ public:
     // Discards everything printed since the last end.
     virtual void killDoc() = 0;
 };
-
-// The date text of a printout, whatever the locale.
-QString printedDate(const QDate& d);

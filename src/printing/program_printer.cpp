@@ -1,7 +1,5 @@
 #include "printing/program_printer.h"
 
-#include "platform/platform.h"
-
 QPrinter& ProgramPrinter::device() {
     if (!device_) device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *device_;
@@ -13,8 +11,4 @@ Printer& ProgramPrinter::printer() {
         printer_ = std::make_unique<LayoutPrinter>(*surface_);
     }
     return *printer_;
-}
-
-void ProgramPrinter::showPrinter(QWidget* parent) {
-    platform::showPrinterSetup(device(), parent);
 }

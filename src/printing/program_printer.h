@@ -6,16 +6,13 @@
 #include <QPrinter>
 #include <memory>
 
-class QWidget;
-
-// Where a printout goes: the printer interface, and the print-setup dialog that chooses the printer
-// and its settings for it.
+// Where a printout goes: the printer interface, and the printer device that the print-setup dialog
+// chooses the printer and its settings for.
 class PrintOutput {
 public:
     virtual ~PrintOutput() = default;
     virtual Printer& printer() = 0;
-    // Run-time error 32755 when the user cancels the dialog.
-    virtual void showPrinter(QWidget* parent) = 0;
+    virtual QPrinter& device() = 0;
 };
 
 // The program's printer: one QPrinter for the whole run, so that the printer and the settings chosen
@@ -25,8 +22,7 @@ public:
 class ProgramPrinter : public PrintOutput {
 public:
     Printer& printer() override;
-    void showPrinter(QWidget* parent) override;
-    QPrinter& device();
+    QPrinter& device() override;
 
 private:
     std::unique_ptr<QPrinter> device_;

@@ -1,6 +1,7 @@
 #include "printing/layout_printer.h"
 #include "shared/runtime_error.h"
 #include "support/run_time_error.h"
+#include "support/sample_files.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

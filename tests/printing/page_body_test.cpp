@@ -1,12 +1,13 @@
+#include "fake_overview.h"
 #include "printing/page_body.h"
 #include "shared/fields.h"
 #include "shared/runtime_error.h"
 #include "support/fakes.h"
 #include "support/recording_printer.h"
+#include "support/sample_files.h"
 
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 
 namespace {
 // The controls of the main window as the analysis printout reads them: every row with its name
@@ -36,33 +37,13 @@ public:
     std::map<std::pair<MainControl, int>, QString> texts;
 };
 
-// Overview columns 1 to 8 with their titles and grid cells; the names and units in grid columns 0
-// and 1 read "name<r>" and "unit<r>".
-class FakeOverview : public OverviewSource {
-public:
-    FakeOverview() {
-        for (int r = 0; r <= 24; ++r) {
-            cells[{r, 0}] = QStringLiteral("name%1").arg(r);
-            cells[{r, 1}] = QStringLiteral("unit%1").arg(r);
-        }
-    }
-    bool columnLoaded(int k) const override { return loaded.count(k) > 0; }
-    QString columnTitle(int k) const override { return titles.count(k) ? titles.at(k) : QString(); }
-    QString cell(int r, int c) const override {
-        const auto it = cells.find({r, c});
-        return it == cells.end() ? QString() : it->second;
-    }
-    void load(int k, const QString& title, const QString& date, const QString& value) {
-        loaded.insert(k);
-        titles[k] = title;
-        cells[{0, k + 1}] = date;
-        for (int r = 1; r <= 24; ++r)
-            cells[{r, k + 1}] = value;
-    }
-    std::set<int> loaded;
-    std::map<int, QString> titles;
-    std::map<std::pair<int, int>, QString> cells;
-};
+// The same text for every field.
+std::map<int, QString> same(const QString& text) {
+    std::map<int, QString> texts;
+    for (const auto& [f, r] : FakeOverview::kRows)
+        texts[f] = text;
+    return texts;
+}
 
 QString row(int f, const QString& unit, const QString& value) {
     return QStringLiteral("print tab 13 \"N%1\" tab 43 \"S%1\" tab 53 \"%2\" tab 62 \"%3\"")
@@ -190,9 +171,9 @@ TEST_F(PageBody, AnUnknownKindOrAMissingWindowPrintsNoRowsButEndsTheDocument) {
 
 TEST_F(PageBody, TheOverviewPrintsItsLoadedColumnsSideBySideWhereverTheyStand) {
     overview.load(2, QStringLiteral("  probe_vorlauf "), QStringLiteral("05.03.2024"),
-                  QStringLiteral(" 7,5 "));
-    overview.load(5, QStringLiteral("b"), QStringLiteral(""), QStringLiteral("1234,0000 "));
-    overview.load(8, QStringLiteral("c"), QStringLiteral("5.3.2024"), QStringLiteral("x"));
+                  same(QStringLiteral(" 7,5 ")));
+    overview.load(5, QStringLiteral("b"), QStringLiteral(""), same(QStringLiteral("1234,0000")));
+    overview.load(8, QStringLiteral("c"), QStringLiteral("5.3.2024"), same(QStringLiteral("x")));
     const QStringList calls = printOverview();
     EXPECT_EQ(calls.mid(0, 12), (QStringList{
                                     "print",

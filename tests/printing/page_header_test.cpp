@@ -1,6 +1,7 @@
 #include "printing/page_header.h"
 #include "support/fakes.h"
 #include "support/recording_printer.h"
+#include "support/sample_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct PdfWord {
 
 // The words of a file line by line, each line from left to right.
 std::vector<PdfWord> pdfWords(const QString& file);
+// The size of each page in points.
+std::vector<QSizeF> pdfPages(const QString& file);
 // The same as text: a line of text per printed line, its words joined by one blank.
 QString pdfText(const QString& file);
 // The fonts that pdffonts lists, with their embedding ("LiberationSans yes").

@@ -3,6 +3,7 @@
 #include "printing/qt_print_device.h"
 #include "shared/runtime_error.h"
 #include "support/run_time_error.h"
+#include "support/sample_files.h"
 
 #include <QFontInfo>
 #include <QPrinter>

@@ -2,6 +2,7 @@
 
 #include "printing/printer.h"
 #include "shared/runtime_error.h"
+#include "shared/text.h"
 
 #include <QStringList>
 
@@ -34,7 +35,7 @@ public:
                 line += QStringLiteral(" \"%1\"").arg(i.content);
                 break;
             case PrintItem::Kind::date:
-                line += QStringLiteral(" date ") + printedDate(i.day);
+                line += QStringLiteral(" date ") + dateText(i.day);
                 break;
             }
         }

@@ -344,6 +344,7 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     connect(mnu_ende, &QAction::triggered, this, &MainWindow::mnu_ende_Click);
+    connect(mnu_drucken, &QAction::triggered, this, &MainWindow::mnu_drucken_Click);
     connectToolWindows();
     for (QLineEdit* b : Text1)
         if (b) b->installEventFilter(this);

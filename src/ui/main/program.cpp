@@ -21,6 +21,7 @@ void Program::start() {
     messages = std::make_unique<NachrichtDisplay>(state, main.get());
     chemistry = std::make_unique<subcalc>(state, format, *messages, *main);
     main->attach(*chemistry, format, errors);
+    main->attachPrinter(printer);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());

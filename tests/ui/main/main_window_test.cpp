@@ -317,8 +317,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemAndOfferNeitherTemperatureCorrectionNor
 }
 
 TEST_F(MainWindowTest, BeendenButtonAndMenuItemEndTheProgramAndTheOtherItemsDoNothingYet) {
-    for (QAction* a : {w.mnu_load, w.mnu_save, w.mnu_drucken, w.mnu_neustart, w.mnu2_pfad, w.mnu2_fatext,
-                       w.mnu2_ana, w.mnu2_handbuch})
+    for (QAction* a :
+         {w.mnu_load, w.mnu_save, w.mnu_neustart, w.mnu2_pfad, w.mnu2_fatext, w.mnu2_ana, w.mnu2_handbuch})
         a->trigger();
     EXPECT_EQ(GuiState::endProgramCalls, 0);
 
