@@ -2,7 +2,8 @@
 // and the logarithms of the chemistry; everything else (formatting the results, storing them) must
 // stay within five times that. Each water is measured twice: the whole chain, and a baseline that
 // makes exactly the calls of pow and log10 that the chain makes on that water, with the same
-// arguments, and nothing else. The ratio of the two is printed after the benchmarks.
+// arguments, and nothing else. The ratio of the medians of the two is printed after the benchmarks, in
+// every mode the benchmark runs in, and the program fails when it is above the bound.
 //
 // The calls are recorded from the chain itself: this program is linked with pow and log10 wrapped by
 // the linker, so that every call of the chain passes a recorder first. The chain is timed through
@@ -16,11 +17,11 @@
 // which gives 41 calls for the acidic water (p = 14), 121 for the alkaline one (p = 54) and 215 for
 // the one that ends at the pass limit (p = 101); the counters of the baseline show the recorded ones.
 #include "chemistry/subcalc.h"
+#include "median_ratio.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -194,40 +195,28 @@ BENCHMARK_CAPTURE(BM_baseline, alkaline_ks82, &alkaline);
 BENCHMARK_CAPTURE(BM_chain, pass_limit, &passLimit);
 BENCHMARK_CAPTURE(BM_baseline, pass_limit, &passLimit);
 
-// Keeps the time per iteration of every run, so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
-// Exits with 2 when a ratio is above the bound, so that a script can tell.
+// Exits with 2 when a ratio is above the bound or cannot be formed, so that a script can tell.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    MedianReporter reporter(MedianReporter::Clock::cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     constexpr double bound = 5;
     bool within = true;
+    int formed = 0;
     std::printf("\n");
     for (const Water* w : waters) {
         const std::string name = w->name;
-        const auto chain = reporter.times.find("BM_chain/" + name);
-        const auto base = reporter.times.find("BM_baseline/" + name);
-        if (chain == reporter.times.end() || base == reporter.times.end()) continue;
-        const double ratio = chain->second / base->second;
-        std::printf("ratio chain/baseline %-14s %5.2f%s\n", name.c_str(), ratio,
-                    ratio > bound ? "  above the bound of 5" : "");
-        within = within && ratio <= bound;
+        const auto chain = reporter.median("BM_chain/" + name);
+        const auto base = reporter.median("BM_baseline/" + name);
+        if (!chain && !base) continue; // not selected by the filter
+        within = printRatio("chain/baseline " + name, chain, base, bound) && within;
+        ++formed;
     }
-    return within ? 0 : 2;
+    if (formed == 0) std::printf("no water ran on both sides\n");
+    return within && formed > 0 ? 0 : 2;
 }

@@ -1,13 +1,13 @@
 // Rendering cost of a printout, offscreen: the analysis printout of the main window (page header and
 // body through the layout engine and the Qt printer) written to a PDF file, against a baseline that
 // draws the same strings in the same fonts at the same positions with a bare QPainter on a QPrinter.
-// Prints the ratio of the two, which is to stay at or below 2; the exit code says whether it does.
+// The ratio of their medians is to stay at or below 2, and the exit code says whether it does.
+#include "median_ratio.h"
 #include "platform/platform.h"
 #include "printing/layout_printer.h"
 #include "printing/page_body.h"
 #include "printing/page_header.h"
 #include "printing/qt_print_device.h"
-#include "ratio_reporter.h"
 #include "typed_analysis.h"
 #include "ui/main/main_print.h"
 
@@ -16,7 +16,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -98,56 +100,77 @@ std::vector<DrawnTexts::Text> drawnTexts() {
     return drawn.texts;
 }
 
-void AnalysisPrintout(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+std::vector<double> printoutTimes;
+std::vector<double> baselineTimes;
+int messagesShown = 0;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The two sides take turns printout by printout, so that a busy machine slows both alike. Each writes
+// the same PDF file on a printer of its own, kept from one turn to the next as the program keeps its
+// printer.
+void PrintoutAgainstBaseline(benchmark::State& state) {
+    const std::vector<DrawnTexts::Text> texts = drawnTexts();
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer);
     QtPrintDevice device(printer);
     LayoutPrinter layout(device);
-    for (auto _ : state)
-        printout(layout);
-}
-BENCHMARK(AnalysisPrintout)->Unit(benchmark::kMillisecond);
-
-void BareQPainter(benchmark::State& state) {
-    const std::vector<DrawnTexts::Text> texts = drawnTexts();
-    QPrinter printer(QPrinter::HighResolution);
-    toPdf(printer);
-    const double unitsPerPoint = printer.resolution() / 72.0;
+    QPrinter bare(QPrinter::HighResolution);
+    toPdf(bare);
+    const double unitsPerPoint = bare.resolution() / 72.0;
     for (auto _ : state) {
-        QPainter painter(&printer);
+        const Clock::time_point start = Clock::now();
+        printout(layout);
+        const double printoutTime = since(start);
+
+        const Clock::time_point baseline = Clock::now();
+        QPainter painter(&bare);
         for (const DrawnTexts::Text& t : texts) {
-            painter.setFont(t.font);
+            if (painter.font() != t.font) painter.setFont(t.font);
             painter.drawText(t.at * unitsPerPoint, t.text);
         }
         painter.end();
+        const double baselineTime = since(baseline);
+
+        printoutTimes.push_back(printoutTime);
+        baselineTimes.push_back(baselineTime);
+        state.SetIterationTime((printoutTime + baselineTime) / 1e3);
     }
     state.counters["texts"] = static_cast<double>(texts.size());
+    if (messagesShown > 0 || analysis->errors.window()) state.SkipWithError("the printout raised a message");
 }
-BENCHMARK(BareQPainter)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(PrintoutAgainstBaseline)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The analysis raises no message; one would wait for a user.
-    platform::setModalResponder([](QDialog& d) { platform::pressButton(d, QStringLiteral("OK")); });
+    // The analysis raises no message; one would wait for a user and spoil the run.
+    platform::setModalResponder([](QDialog& d) {
+        ++messagesShown;
+        platform::pressButton(d, QStringLiteral("OK"));
+    });
     QTemporaryDir dir;
     pdfFile = dir.filePath(QStringLiteral("analyse.pdf"));
-    Analysis a;
-    analysis = &a;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    Analysis a;
+    analysis = &a;
+    MedianReporter reporter(MedianReporter::Clock::real);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (!reporter.has("AnalysisPrintout") || !reporter.has("BareQPainter")) {
-        std::fprintf(stderr, "print_bench: no time for the ratio\n");
-        return 2;
-    }
-    const double ratio = reporter.time("AnalysisPrintout") / reporter.time("BareQPainter");
-    std::printf(
-        "the analysis printout against drawing its texts with a bare QPainter: ratio %.2f (limit %.1f)\n",
-        ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+
+    const bool ran = !printoutTimes.empty() && messagesShown == 0;
+    const std::optional<double> printed =
+        ran ? std::optional(MedianReporter::medianOf(printoutTimes)) : std::nullopt;
+    const std::optional<double> baseline =
+        ran ? std::optional(MedianReporter::medianOf(baselineTimes)) : std::nullopt;
+    if (printed && baseline)
+        std::printf(
+            "\nthe analysis printout %.2f ms, the bare QPainter %.2f ms (medians of %zu turns each)\n",
+            *printed, *baseline, printoutTimes.size());
+    return printRatio("the analysis printout against a bare QPainter", printed, baseline, kLimit) ? 0 : 1;
 }

@@ -1,105 +1,80 @@
 // Start-up cost: the program's own start-up, offscreen, until the first frame of the main window with
-// the intro window, against a bare Qt program that shows one empty window of the same size until its
-// first frame. Each iteration runs one of them as a process of its own (this program with --run=...),
-// so that loading the libraries and the platform plugin is measured too. startup_ratio.sh prints the
-// ratio of the two medians.
-#include "platform/platform.h"
-#include "ui/main/program.h"
+// the intro window, against two floors that end after their first frame too (startup_baseline): the
+// same controls and texts built in the plainest way, and one empty window of the same size. Each run is
+// a process of its own, started the same way, so that loading the libraries and the platform plugin
+// counts on every side; the three take turns run by run, so that a busy machine slows them alike.
+// The program is to stay within 1.3 times the plain controls; the exit code says whether it does.
+#include "median_ratio.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QSet>
-#include <QTimer>
-#include <QWidget>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <functional>
+#include <cstdio>
+#include <vector>
 
 namespace {
-const char kRunProgram[] = "--run=program";
-const char kRunBare[] = "--run=bare";
-
-// Quits once every window that `shown` names has been painted; the quit is queued, so the frame being
-// painted is finished and flushed first.
-class FirstFrame : public QObject {
-public:
-    explicit FirstFrame(std::function<QList<QWidget*>()> shown) : shown_(std::move(shown)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->isWindow()) painted_.insert(w);
-            const QList<QWidget*> windows = shown_();
-            bool all = !windows.isEmpty();
-            for (QWidget* window : windows)
-                all = all && window && painted_.contains(window);
-            if (all) {
-                done_ = true;
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<QList<QWidget*>()> shown_;
-    QSet<QWidget*> painted_;
-    bool done_ = false;
+struct Side {
+    const char* name;
+    QString program;
+    QStringList arguments;
+    std::vector<double> times; // milliseconds
 };
 
-int runProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
-    Program program;
-    FirstFrame frame([&program]() -> QList<QWidget*> {
-        if (!program.main || !program.main->intro()) return {};
-        return {program.main.get(), program.main->intro()};
-    });
-    app.installEventFilter(&frame);
-    program.start();
-    return app.exec();
+std::vector<Side> sides;
+
+bool runOnce(Side& side, benchmark::State& state) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VELTRONA_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(side.program, side.arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        state.SkipWithError(("the start-up run of " + std::string(side.name) +
+                             " failed: " + child.readAllStandardError().toStdString())
+                                .c_str());
+        return false;
+    }
+    side.times.push_back(clock.nsecsElapsed() / 1e6);
+    return true;
 }
 
-int runBare(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    FirstFrame frame([&window]() -> QList<QWidget*> { return {&window}; });
-    app.installEventFilter(&frame);
-    window.resize(platform::twipsToPixels(15000), platform::twipsToPixels(10900));
-    window.show();
-    return app.exec();
-}
-
-QString self;
-
-void runChild(benchmark::State& state, const char* mode) {
+void StartUpInTurns(benchmark::State& state) {
     for (auto _ : state) {
-        QProcess child;
-        child.start(self, {QString::fromLatin1(mode)});
-        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
-            child.exitCode() != 0) {
-            state.SkipWithError(
-                ("the start-up run failed: " + child.readAllStandardError().toStdString()).c_str());
-            break;
+        double total = 0;
+        for (Side& side : sides) {
+            if (!runOnce(side, state)) return;
+            total += side.times.back();
         }
+        state.SetIterationTime(total / 1e3);
     }
 }
-BENCHMARK_CAPTURE(runChild, program, kRunProgram)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runChild, bare_window, kRunBare)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpInTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && (std::strcmp(argv[1], kRunProgram) == 0 || std::strcmp(argv[1], kRunBare) == 0)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const bool program = std::strcmp(argv[1], kRunProgram) == 0;
-        return program ? runProgram(argc, argv) : runBare(argc, argv);
-    }
     QCoreApplication app(argc, argv);
-    self = QCoreApplication::applicationFilePath();
+    const QString dir = QCoreApplication::applicationDirPath() + u'/';
+    sides = {{"program", dir + QStringLiteral("startup_program"), {}, {}},
+             {"plain controls", dir + QStringLiteral("startup_baseline"), {QStringLiteral("controls")}, {}},
+             {"empty window", dir + QStringLiteral("startup_baseline"), {QStringLiteral("window")}, {}}};
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter(MedianReporter::Clock::real);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+
+    std::optional<double> median[3];
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (!sides[i].times.empty() && sides[i].times.size() == sides[0].times.size()) {
+            median[i] = MedianReporter::medianOf(sides[i].times);
+            std::printf("%-15s %6.1f ms (median of %zu runs)\n", sides[i].name, *median[i],
+                        sides[i].times.size());
+        }
+    printRatio("program against the empty window", median[0], median[2], std::nullopt);
+    return printRatio("program against the plain controls", median[0], median[1], 1.3) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <set>
 
 namespace {
 constexpr int lowest_key = 0;
@@ -24,23 +25,33 @@ std::optional<int> readKey(RecordReader& reader) {
     return static_cast<int>(key);
 }
 
-// False when the file ended the reading before its end: a record that cannot be read.
-bool readRecords(const QByteArray& bytes, x_Modul_VL& state) {
+// Reads the records up to the end of the file or up to the first one that cannot be read; the records
+// before it stay read. Gives the keys that were read.
+std::set<int> readRecords(const QByteArray& bytes, x_Modul_VL& state) {
+    std::set<int> read;
     RecordReader reader(bytes);
     while (!reader.atEnd()) {
         const auto key = readKey(reader);
-        if (!key) return false;
+        if (!key) break;
         const auto value = reader.readText();
-        if (!value) return false;
+        if (!value) break;
         state.settings[*key] = *value;
+        read.insert(*key);
     }
-    return true;
+    return read;
 }
 
-void joinCompanyHeader(x_Modul_VL& state, const CompanyHeader& fallback) {
+// Keys 5 and 6 come from the file as the first two company lines and are kept in memory as the joined
+// line and the parts; a read that brings neither (a file that breaks off early) leaves their lines in
+// the parts of the previous read. Joining always, also after a broken read, keeps both forms in memory,
+// so that the next write stores the four lines again and not line 2 as line 1.
+void joinCompanyHeader(x_Modul_VL& state, const std::set<int>& read, const QString& partsBefore,
+                       const CompanyHeader& fallback) {
     auto& s = state.settings;
+    const QStringList before = partsBefore.split(u'|');
+    const auto line = [&](int key, int i) { return read.count(key) ? s[key] : before.value(i); };
     CompanyHeader header =
-        CompanyHeader::fromLines({s[SettingsFile::company_part1], s[SettingsFile::company_part2],
+        CompanyHeader::fromLines({line(SettingsFile::company_part1, 0), line(SettingsFile::company_part2, 1),
                                   s[SettingsFile::company_part3], s[SettingsFile::company_part4]});
     if (trimBlanks(header.line).isEmpty()) header = fallback;
     s[SettingsFile::company_line] = header.line;
@@ -82,7 +93,8 @@ void SettingsFile::iniladen(x_Modul_VL& state, const CompanyHeader& fallback) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return;
     file.close();
-    if (readRecords(bytes, state)) joinCompanyHeader(state, fallback);
+    const QString partsBefore = state.settings[company_parts];
+    joinCompanyHeader(state, readRecords(bytes, state), partsBefore, fallback);
 }
 
 bool SettingsFile::inispeichern(x_Modul_VL& state) {

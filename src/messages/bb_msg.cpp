@@ -36,9 +36,8 @@ QIcon makeWindowIcon() {
 }
 } // namespace
 
-bb_msg::bb_msg(QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+bb_msg::bb_msg(QWidget* parent) : QWidget(parent, Qt::Window) {
+    platform::setFixedFrame(*this, platform::CloseBox::shown);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     setWindowIcon(makeWindowIcon());
@@ -71,21 +70,20 @@ bb_msg::bb_msg(QWidget* parent)
         Label1[i] = label;
     }
 
-    const QString buttonStyle =
-        QStringLiteral("QPushButton { background-color: %1; color: rgb(0, 0, 255); }");
     const struct {
         QRect rect;
         QString text;
-        QString background;
+        QColor background;
     } buttons[] = {
-        {twipsRect(300, 2600, 2100, 340), kContinue, QStringLiteral("rgb(255, 255, 192)")},
-        {twipsRect(4500, 2600, 2100, 340), kEnd, QStringLiteral("rgb(255, 0, 0)")},
+        {twipsRect(300, 2600, 2100, 340), kContinue, QColor(255, 255, 192)},
+        {twipsRect(4500, 2600, 2100, 340), kEnd, QColor(255, 0, 0)},
     };
     for (int i = 1; i <= 2; ++i) {
         auto* b = new QPushButton(buttons[i - 1].text, this);
         b->setGeometry(buttons[i - 1].rect);
         b->setFont(arial(9, true));
-        b->setStyleSheet(buttonStyle.arg(buttons[i - 1].background));
+        platform::setButtonColours(*b, buttons[i - 1].background, QColor(0, 0, 255));
+        platform::pressWithEnter(*b);
         Check1[i] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Check1_Click(i); });
     }

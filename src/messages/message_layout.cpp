@@ -213,6 +213,7 @@ MessageLayout messageLayout(const MessageRequest& request, TwipsSize design) {
     m.frameLeft = frame_left;
     m.frameTop = frame_top;
     m.frame = {m.width - 260, m.height - 520};
+    m.client = {m.frame.width + 2 * m.frameLeft, m.frame.height + 2 * m.frameTop};
 
     m.buttons = placeButtons(buttonIndexes, m.width, m.height);
 

@@ -56,8 +56,11 @@ struct MessageLayout {
     int largest = 0; // largest line measure, for the width
     QString text;    // the text as the label shows it, long texts cut
     QString caption; // six blanks and the title
-    int width = 0;   // client area
+    int width = 0;   // the window's outer size, frame and title bar included
     int height = 0;
+    // The inside of the window: the frame line stands as far from its right and bottom edge as from
+    // its left and top one.
+    TwipsSize client{0, 0};
     int left = 0; // window position on the screen
     int top = 0;
     int labelLeft = 0;

@@ -163,10 +163,8 @@ void FrameLine::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-nachricht::nachricht(x_Modul_VL& state, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      s(state) {
+nachricht::nachricht(x_Modul_VL& state, QWidget* parent) : QDialog(parent), s(state) {
+    platform::setFixedFrame(*this, platform::CloseBox::none);
     setFixedSize(twipsToPixels(client.width), twipsToPixels(client.height));
     setFont(textFont(font_points));
 
@@ -217,7 +215,7 @@ void nachricht::messein(QString& t, Value& typ, QString& u, Value& X, Value& Y, 
         Image1[m.symbol]->show();
     }
 
-    setFixedSize(twipsToPixels(m.width), twipsToPixels(m.height));
+    setFixedSize(twipsToPixels(m.client.width), twipsToPixels(m.client.height));
     move(twipsToPixels(m.left), twipsToPixels(m.top));
     Shape1->setGeometry(twipsRect(m.frameLeft, m.frameTop, m.frame.width, m.frame.height));
     Shape1->setColour(toColor(m.frameColour));
@@ -239,13 +237,9 @@ void nachricht::messein(QString& t, Value& typ, QString& u, Value& X, Value& Y, 
         Label6->setPalette(pal);
     }
     if (m.buttonBackground) {
-        const QColor c = toColor(*m.buttonBackground);
-        const QString style = QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); }")
-                                  .arg(c.red())
-                                  .arg(c.green())
-                                  .arg(c.blue());
         for (int i = 1; i <= 5; ++i)
-            Command1[i]->setStyleSheet(style);
+            platform::setButtonColours(*Command1[i], toColor(*m.buttonBackground),
+                                       Command1[i]->palette().color(QPalette::ButtonText));
     }
 }
 

@@ -12,12 +12,20 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace platform {
@@ -96,6 +104,81 @@ ChosenFile showFileDialog(QWidget* owner, FileDialogKind kind, const FileDialogR
     const QString path = QDir::toNativeSeparators(withDefaultExtension(*picked, request.defaultExtension));
     return {path, fileTitleOf(path)};
 }
+
+// The classic style paints a button's face in its palette colour, without the gradient of the
+// program's style. A button that is disabled only because its window waits (the main window behind
+// the intro) is drawn as it stands; one switched off itself gets the grey text of the palette.
+class SolidButtonStyle : public QProxyStyle {
+public:
+    SolidButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_PushButton && button && widget && !widget->isEnabled() &&
+            !widget->testAttribute(Qt::WA_ForceDisabled)) {
+            QStyleOptionButton shown(*button);
+            shown.state |= State_Enabled;
+            shown.palette.setCurrentColorGroup(QPalette::Active);
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* solidButtonStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new SolidButtonStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+QObject* enterPressesButton() {
+    static QPointer<QObject> filter;
+    if (!filter) filter = new EnterPressesButton(qApp);
+    return filter;
+}
+
+// Some window managers offer minimise and maximise whatever the window asks for; minimising a dialog
+// there takes the whole program off the screen while it waits for an answer. Such a change of state is
+// taken back at once.
+class FixedState : public QObject {
+public:
+    explicit FixedState(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        constexpr Qt::WindowStates refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange && (window_.windowState() & refused))
+            QMetaObject::invokeMethod(&window_, &QWidget::showNormal, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
 } // namespace
 
 QString programFolder() {
@@ -116,6 +199,10 @@ QDateTime programFileDate() {
 }
 
 int showModal(QDialog& dialog) {
+    if (QWidget* opener = QApplication::activeWindow(); opener && opener != &dialog)
+        keepAbove(dialog, *opener);
+    else if (dialog.parentWidget())
+        keepAbove(dialog, *dialog.parentWidget());
     if (responder()) {
         dialog.setModal(true);
         dialog.show();
@@ -225,7 +312,8 @@ void setColours(QWidget* w, const QColor& text, const QColor& background) {
         pal.setColor(QPalette::Base, background);
         w->setAutoFillBackground(true);
     }
-    w->setPalette(pal);
+    // Each palette of its own costs start-up time; a control that shows the colours it inherits keeps them.
+    if (pal != w->palette()) w->setPalette(pal);
 }
 
 QDate today() {
@@ -264,6 +352,49 @@ void setFileDialogResponder(FileDialogResponder responder) {
 
 void setPrintSetupResponder(PrintSetupResponder r) {
     printSetupResponder() = std::move(r);
+}
+
+void setButtonColours(QAbstractButton& button, const QColor& background, const QColor& text) {
+    // Windows' grey text of a control that is switched off.
+    const QColor switchedOff(128, 128, 128);
+    QPalette pal = button.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Button, background);
+        pal.setColor(group, QPalette::ButtonText, group == QPalette::Disabled ? switchedOff : text);
+    }
+    button.setPalette(pal);
+    button.setStyle(solidButtonStyle());
+}
+
+void pressWithEnter(QAbstractButton& button) {
+    button.installEventFilter(enterPressesButton());
+}
+
+void setFixedFrame(QWidget& window, CloseBox closeBox) {
+    Qt::WindowFlags flags = (window.windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (closeBox == CloseBox::shown) flags |= Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
+    new FixedState(window);
+}
+
+void keepAbove(QWidget& window, QWidget& opener) {
+    QWidget* top = opener.window();
+    if (top == &window) return;
+    // Window managers keep a dialog above its opener, not a window of the ordinary kind.
+    if (window.windowType() == Qt::Window)
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    window.winId();
+    top->winId();
+    window.windowHandle()->setTransientParent(top->windowHandle());
+}
+
+void loadToolkitTranslations() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace platform

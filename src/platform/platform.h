@@ -1,7 +1,9 @@
 #pragma once
 // The facilities the windows expect of their platform, built on Qt: the program's folder, version and
-// file date, modal display that a test can answer, ending the program, the twips of the window designs
-// converted to pixels, the file dialogs and today's date.
+// file date, modal display that a test can answer, ending the program, the twips of the window
+// designs converted to pixels, the file dialogs, the input box and today's date, and what the window
+// designs expect of every window: solid button colours, Enter on a button, fixed frames without
+// minimise and maximise, windows kept above their opener, and the toolkit's own texts in German.
 
 #include "files/file_dialogs.h"
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QColor;
 class QDialog;
 class QFont;
@@ -36,8 +39,9 @@ VersionNumbers version();
 // The date of the last change of the program file.
 QDateTime programFileDate();
 
-// Shows a dialog modally and returns its result. With a responder installed (tests) the dialog is shown
-// without a nested event loop and the responder answers it, for example by pressing a named button.
+// Shows a dialog modally, above the window that opened it (the active one), and returns its result.
+// With a responder installed (tests) the dialog is shown without a nested event loop and the responder
+// answers it, for example by pressing a named button.
 using ModalResponder = std::function<void(QDialog&)>;
 int showModal(QDialog& dialog);
 void setModalResponder(ModalResponder responder);
@@ -74,8 +78,7 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
 
-// A push button of a dialog: Enter in one of the dialog's boxes does not press it, Enter on the button
-// itself does, as everywhere on Windows.
+// A push button of a dialog that Enter in one of the dialog's boxes does not press.
 QPushButton* dialogButton(const QString& text, QWidget* parent);
 
 // The text colour and, when given, the background colour of a control, held in every state of the
@@ -117,5 +120,24 @@ void setFileDialogResponder(FileDialogResponder responder);
 // for accepting.
 using PrintSetupResponder = std::function<bool(QPrinter&)>;
 void setPrintSetupResponder(PrintSetupResponder responder);
+
+// A button painted in its design colours, flat and without the shading of the style. Switched off
+// itself it draws its text grey; a button that only waits in a disabled window keeps its look.
+void setButtonColours(QAbstractButton& button, const QColor& background, const QColor& text);
+
+// Enter and Return on the focused button press it, as Space does.
+void pressWithEnter(QAbstractButton& button);
+
+// A window of fixed size with a title bar and neither a minimise nor a maximise button, with or
+// without a close box. Where the window manager offers them all the same, the window does not stay
+// minimised or maximised.
+enum class CloseBox { none, shown };
+void setFixedFrame(QWidget& window, CloseBox closeBox);
+
+// Keeps a window above the window that opened it while it is open, for the window manager too.
+void keepAbove(QWidget& window, QWidget& opener);
+
+// Loads the toolkit's own German texts (context menus, standard dialogs) for the whole program.
+void loadToolkitTranslations();
 
 } // namespace platform

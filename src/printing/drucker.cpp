@@ -66,7 +66,8 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect,
     auto* b = platform::dialogButton(text, parent);
     b->setGeometry(rect);
     b->setFont(font);
-    setColours(b, Qt::black, background);
+    platform::setButtonColours(*b, background, Qt::black);
+    platform::pressWithEnter(*b);
     return b;
 }
 
@@ -121,6 +122,7 @@ void showPrintDialog(const PrintContext& context, int kind, QWidget* parent) {
 
 Drucker::Drucker(const PrintContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setWindowTitle(kCaption);
+    platform::setFixedFrame(*this, platform::CloseBox::shown);
     setFixedSize(twipsRect(0, 0, 6210, 6525).size());
     setAutoFillBackground(true);
     QPalette pal = palette();

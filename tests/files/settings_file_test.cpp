@@ -208,13 +208,45 @@ TEST_F(SettingsFileTest, ReadingStopsAtTheFirstBadRecord) {
         SettingsFile::iniladen(s);
 
         EXPECT_EQ(s.settings[1], QStringLiteral("eins")) << c.what;
-        // The company line is not joined: keys 5 and 6 hold the lines as read.
-        EXPECT_EQ(s.settings[5], QStringLiteral("Firma")) << c.what;
-        EXPECT_EQ(s.settings[6], QStringLiteral("Zeile 2")) << c.what;
+        // The company header is joined from the lines read and the third one memory holds.
+        EXPECT_EQ(s.settings[5], QStringLiteral("FirmaZeile 2vorher")) << c.what;
+        EXPECT_EQ(s.settings[6], QStringLiteral("Firma|Zeile 2|vorher||")) << c.what;
         EXPECT_EQ(s.settings[7], QStringLiteral("vorher")) << c.what;
         EXPECT_EQ(s.settings[12], QString()) << c.what;
         EXPECT_EQ(s.settings[10], QString()) << c.what;
     }
+}
+
+TEST_F(SettingsFileTest, AfterABrokenReadTheNextWriteKeepsEveryCompanyLine) {
+    // A bad record right after the company lines: the header is whole in memory and on the next write.
+    QByteArray broken = sampleFile("vlrn.ini");
+    broken.insert(broken.indexOf("9,"), "x,\"kaputt\"\r\n");
+    writeIni(broken);
+    SettingsFile::iniladen(state);
+    EXPECT_EQ(state.settings[5], sampleLines[0] + sampleLines[1] + sampleLines[2] + sampleLines[3]);
+    EXPECT_EQ(state.settings[6],
+              sampleLines[0] + u'|' + sampleLines[1] + u'|' + sampleLines[2] + u'|' + sampleLines[3] + u'|');
+    ASSERT_TRUE(saveKeepingCompanyHeader());
+    x_Modul_VL reread;
+    reread.app_path = state.app_path;
+    SettingsFile::iniladen(reread);
+    for (int key = 5; key <= 8; ++key)
+        EXPECT_EQ(reread.settings[key], state.settings[key]) << key;
+
+    // A restart that meets a file broken before its company lines keeps the lines read before.
+    const QString line = state.settings[5];
+    const QString parts = state.settings[6];
+    writeIni("10,\"/neu\"\r\n5");
+    SettingsFile::iniladen(state);
+    EXPECT_EQ(state.settings[5], line);
+    EXPECT_EQ(state.settings[6], parts);
+    EXPECT_EQ(state.settings[10], QStringLiteral("/neu"));
+
+    // One that brings a new first line joins it with the other three.
+    writeIni("5,\"Neue Firma  \"\r\nx");
+    SettingsFile::iniladen(state);
+    EXPECT_EQ(state.settings[5], T(u"Neue Firma  ") + sampleLines[1] + sampleLines[2] + sampleLines[3]);
+    EXPECT_EQ(state.settings[6].split(u'|').value(1), sampleLines[1]);
 }
 
 TEST_F(SettingsFileTest, ALineOf100MegabytesIsReadUpToItsRecord) {
@@ -227,8 +259,8 @@ TEST_F(SettingsFileTest, ALineOf100MegabytesIsReadUpToItsRecord) {
         const char* key9;
         const char* key6;
     } cases[] = {
-        {"key field", "", '7', ",\"x\"\r\n", "", ""},
-        {"unclosed text", "9,\"", '\xE4', "", "", ""},
+        {"key field", "", '7', ",\"x\"\r\n", "", "Firma||||"},
+        {"unclosed text", "9,\"", '\xE4', "", "", "Firma||||"},
         {"rest of the line after a text", "9,\"a\"", ' ', "\r\n", "a", "Firma||||"},
     };
     for (const auto& c : cases) {

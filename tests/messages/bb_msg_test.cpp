@@ -1,10 +1,12 @@
 #include "messages/bb_msg.h"
 #include "support/gui_state.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ErrorWindow, ShowsTheErrorLineWithLocationAndVersionWithoutBlocking) {
@@ -50,5 +52,28 @@ TEST(ErrorWindow, EndProgramEndsTheProgramAtOnce) {
     ErrorWindow errors;
     errors.message(error_report, QStringLiteral(" 6 werteingabe\\formz"));
     errors.window()->Check1[2]->click();
+    EXPECT_EQ(GuiState::endProgramCalls, 1);
+}
+
+TEST(ErrorWindow, HasACloseBoxButNoMinimiseOrMaximiseAndSolidButtons) {
+    ErrorWindow errors;
+    errors.message(error_report, QStringLiteral(" 6 werteingabe\\formz"));
+    bb_msg* w = errors.window();
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+
+    const QImage shown = w->grab().toImage();
+    const auto face = [&](const QPushButton* b) {
+        return shown.pixelColor(b->pos() + QPoint(4, b->height() / 2));
+    };
+    EXPECT_EQ(face(w->Check1[1]), QColor(255, 255, 192));
+    EXPECT_EQ(face(w->Check1[2]), QColor(255, 0, 0));
+
+    // Enter on the focused choice takes it.
+    QApplication::setActiveWindow(w);
+    w->Check1[2]->setFocus();
+    QTest::keyClick(w->Check1[2], Qt::Key_Return);
     EXPECT_EQ(GuiState::endProgramCalls, 1);
 }

@@ -56,6 +56,7 @@ TEST(MessageLayout, OneLineWithWarningAndOk) {
     EXPECT_EQ(m.frameLeft, 80);
     EXPECT_EQ(m.frameTop, 60);
     EXPECT_EQ(m.frame, (TwipsSize{3740, 2180}));
+    EXPECT_EQ(m.client, (TwipsSize{3900, 2300}));
     EXPECT_EQ(m.background, (Rgb{0, 192, 0}));
     EXPECT_EQ(m.textColour, (Rgb{0, 0, 255}));
     EXPECT_EQ(m.buttonBackground, (Rgb{255, 255, 255}));
@@ -155,6 +156,11 @@ TEST(MessageLayout, SizesPositionsAndButtonPlaces) {
         EXPECT_EQ(m.symbol, c.symbol);
         EXPECT_EQ(m.buttons, c.buttons);
         EXPECT_EQ(m.frame, (TwipsSize{c.width - 260, c.height - 520}));
+        // The width and height are the outer size; inside, the frame line stands as far from the right
+        // and bottom edge as from the left and top one.
+        EXPECT_EQ(m.client, (TwipsSize{c.width - 100, c.height - 400}));
+        EXPECT_EQ(m.client.width - m.frame.width - m.frameLeft, m.frameLeft);
+        EXPECT_EQ(m.client.height - m.frame.height - m.frameTop, m.frameTop);
     }
 }
 

@@ -4,9 +4,11 @@
 #include "platform/platform.h"
 #include "support/modal_script.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ QColor toColor(Rgb c) {
 
 // The window on screen, control by control, against the numbers of the layout.
 void expectLaidOut(nachricht& w, const MessageLayout& m) {
-    EXPECT_EQ(w.size(), QSize(twipsToPixels(m.width), twipsToPixels(m.height)));
+    EXPECT_EQ(w.size(), QSize(twipsToPixels(m.client.width), twipsToPixels(m.client.height)));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_EQ(w.pos(), QPoint(twipsToPixels(m.left), twipsToPixels(m.top)));
     EXPECT_EQ(w.windowTitle(), m.caption);
@@ -67,9 +69,11 @@ void expectLaidOut(nachricht& w, const MessageLayout& m) {
     }
     if (m.textColour) EXPECT_EQ(w.Label6->palette().color(QPalette::WindowText), toColor(*m.textColour));
     if (m.buttonBackground) {
-        for (int i = 1; i <= 5; ++i) {
-            w.Command1[i]->ensurePolished();
-            EXPECT_EQ(w.Command1[i]->palette().color(QPalette::Button), toColor(*m.buttonBackground)) << i;
+        const QImage window = w.grab().toImage();
+        for (const MessageButtonPlace& place : m.buttons) {
+            const QPushButton* b = w.Command1[place.index];
+            EXPECT_EQ(window.pixelColor(b->pos() + QPoint(4, b->height() / 2)), toColor(*m.buttonBackground))
+                << place.index;
         }
     }
 }
@@ -101,11 +105,12 @@ TEST(Nachricht, InputMessageIsLaidOutAndAnsweredWithOk) {
     EXPECT_EQ(std::get<qint32>(res), btn_ok);
     EXPECT_EQ(s.msg_answer, btn_ok);
 
-    // The numbers in pixels, as the window shows them at 96 dpi.
+    // The inside of the window in pixels, as the window shows it at 96 dpi: its outer size of 5420 x 2900
+    // twips without 100 for the frame and 400 for the frame and the title bar.
     ASSERT_EQ(twipsToPixels(1440), 96);
     const MessageLayout m =
         messageLayout(numberedMessage(MessageTable::input, msg_ks_out_of_range, q(" 0 - 10")));
-    EXPECT_EQ(QSize(twipsToPixels(m.width), twipsToPixels(m.height)), QSize(361, 193));
+    EXPECT_EQ(QSize(twipsToPixels(m.client.width), twipsToPixels(m.client.height)), QSize(355, 167));
 }
 
 TEST(Nachricht, EachButtonAnswersWithItsBit) {
@@ -180,6 +185,27 @@ TEST(Nachricht, OnlyAButtonClosesIt) {
     Value res = qint32(msg_print_line_saved);
     showNumberedMessage(MessageTable::file, s, display, res, QString());
     EXPECT_EQ(std::get<qint32>(res), btn_ok);
+}
+
+TEST(Nachricht, StaysAboveTheWindowThatOpenedItAndCannotBeMinimised) {
+    x_Modul_VL s;
+    QWidget opener;
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    ModalScript::expect([&](QDialog& d) {
+        ASSERT_NE(d.windowHandle(), nullptr);
+        EXPECT_EQ(d.windowHandle()->transientParent(), opener.windowHandle());
+        d.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.windowState(), Qt::WindowNoState);
+        EXPECT_TRUE(d.isVisible());
+        platform::pressButton(d, q("OK"));
+    });
+    NachrichtDisplay display(s);
+    MessageRequest r{q("Hinweis"), qint32(btn_ok),   QString(), qint32(500),
+                     qint32(500),  qint32(sym_none), q("210")};
+    display.show(r);
+    EXPECT_EQ(s.msg_answer, btn_ok);
 }
 
 TEST(Nachricht, EverySymbolIsDrawn) {

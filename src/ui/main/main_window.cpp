@@ -15,14 +15,18 @@
 #include "ui/tools/temperature_correction.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -155,6 +159,7 @@ const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kFormBackground(212, 224, 236);
+const QColor kLogoFrame(160, 160, 160);
 
 // The key codes and characters of the input boxes.
 constexpr qint16 key_backspace = 8;
@@ -208,16 +213,16 @@ int typedLength(int ix) {
     return ix == field::ks82 ? 5 : 4;
 }
 
-// The hardness results are only shown in their boxes.
-bool isDisplayOnly(int ix) {
-    return ix == field::kh || ix == field::nkh;
+// Only a font that differs from the inherited one is set: each font of its own costs start-up time.
+void setFontOf(QWidget* w, const QFont& font) {
+    if (font != w->font()) w->setFont(font);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(rect);
-    l->setFont(font);
+    setFontOf(l, font);
     l->setAlignment(align);
     return l;
 }
@@ -226,8 +231,9 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect,
                         const QColor& background) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(rect);
-    b->setFont(font);
-    setColours(b, Qt::black, background);
+    setFontOf(b, font);
+    platform::setButtonColours(*b, background, Qt::black);
+    platform::pressWithEnter(*b);
     return b;
 }
 
@@ -282,25 +288,11 @@ void drawInfoPicture(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(QRectF(x, box.top() + box.height() * 0.58, w, box.height() * 0.3), w / 3, w / 3);
 }
 
-// The space for the user's own company logo.
+// The space for the user's own company logo: an empty frame on the panel until a logo stands there.
 void drawLogoSpace(QPainter& p, const QRectF& r) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
-    p.setBrush(QColor(240, 240, 240));
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
-    // A sun over a hill, the usual sign for a picture still to come.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 200, 200));
-    const double u = std::min(r.width(), r.height()) / 6;
-    p.drawEllipse(QPointF(r.center().x() + u, r.center().y() - u), u * 0.6, u * 0.6);
-    QPainterPath hill;
-    hill.moveTo(r.center().x() - 2.5 * u, r.center().y() + 1.5 * u);
-    hill.lineTo(r.center().x() - 0.8 * u, r.center().y() - 0.5 * u);
-    hill.lineTo(r.center().x() + 0.4 * u, r.center().y() + 0.7 * u);
-    hill.lineTo(r.center().x() + 1.2 * u, r.center().y());
-    hill.lineTo(r.center().x() + 2.5 * u, r.center().y() + 1.5 * u);
-    hill.closeSubpath();
-    p.drawPath(hill);
+    p.setPen(QPen(kLogoFrame, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 } // namespace
 
@@ -329,6 +321,8 @@ void Picture::mousePressEvent(QMouseEvent*) {
 MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent), s(state) {
     setWindowTitle(kCaption);
     auto* area = new FormArea(this);
+    // Most controls speak in the caption font and inherit it.
+    area->setFont(labelFont());
     area->setAutoFillBackground(true);
     QPalette pal = area->palette();
     pal.setColor(QPalette::Window, kFormBackground);
@@ -364,6 +358,10 @@ MainWindow::~MainWindow() {
 void MainWindow::buildRows(QWidget* area) {
     const QFont textFont = labelFont();
     const QFont valueFont = boxFont();
+    // A conductivity from 1000 uS/cm on has nine characters ("5000,0000"), which the box shows only in
+    // a slightly smaller size.
+    QFont conductivityFont = valueFont;
+    conductivityFont.setPointSizeF(10);
 
     for (const RowDesign& row : kRows) {
         const int f = row.field;
@@ -392,7 +390,7 @@ void MainWindow::buildRows(QWidget* area) {
         } else {
             auto* box = new QLineEdit(area);
             box->setGeometry(valueRect);
-            box->setFont(valueFont);
+            box->setFont(f == field::lf ? conductivityFont : valueFont);
             box->setAlignment(Qt::AlignCenter);
             box->setTextMargins(0, 0, 0, 0);
             if (row.kind == RowKind::locked) {
@@ -408,10 +406,9 @@ void MainWindow::buildRows(QWidget* area) {
     Label5[field::ph_ks82]->setToolTip(kToolTip8);
     Label5[field::ph25]->setToolTip(kToolTip9);
     Label5[field::ph_lf]->setToolTip(kToolTip10);
-    // The pH from conductivity is computed and kept in its label but not shown; its unit box goes with it.
+    // The pH from conductivity is computed and kept in its label but not shown.
     Label5[field::ph_lf]->hide();
     Label2[field::ph_lf]->hide();
-    Label3[field::ph_lf]->hide();
 }
 
 void MainWindow::buildOtherControls(QWidget* area) {
@@ -431,8 +428,10 @@ void MainWindow::buildOtherControls(QWidget* area) {
         setColours(Label3[h.index], kNavy, kWhite);
     }
 
+    // Wide enough for the water temperature with four decimals ("90,0000 °C"), and moved left into the
+    // room behind the caption so that it ends before the symbol column.
     Label7 =
-        makeLabel(area, kReferenceTemperature, twipsRect(3180, 1110, 700, 290), labelFont(), Qt::AlignCenter);
+        makeLabel(area, kReferenceTemperature, twipsRect(3000, 1110, 960, 290), labelFont(), Qt::AlignCenter);
     setColours(Label7, kYellow, kNavy);
 
     // Its longest caption names the water temperature with four decimals ("bei 90,0000 °C ?"); the
@@ -592,6 +591,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return boxKeyPressed(ix, *static_cast<QKeyEvent*>(event));
+    case QEvent::ContextMenu:
+        showContextMenu(ix, *static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::Drop:
+        dropInto(ix, *static_cast<QDropEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        // The middle button of X11 pastes the selection.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        Text1[ix]->deselect();
+        insertAsTyped(ix, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
     case QEvent::FocusOut:
         // A menu or a context menu opening over the box takes the keys only for a moment; the box keeps
         // the focus of the window and gets it back when the menu closes.
@@ -609,6 +622,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // A key goes first to the focus movement and then, if it brings a character, through the key filter;
 // a refused character never reaches the box, nor one beyond the box's length.
 bool MainWindow::boxKeyPressed(int ix, const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste)) {
+        insertAsTyped(ix, QGuiApplication::clipboard()->text());
+        return true;
+    }
     const qint16 code = keyCodeOf(key);
     Text1_KeyDown(ix, code, shiftStateOf(key));
     if (code == key_up || code == key_down || code == key_return) return true;
@@ -627,11 +644,65 @@ bool MainWindow::boxKeyPressed(int ix, const QKeyEvent& key) {
     return inserts && length > typedLength(ix);
 }
 
+// Pasted or dropped text comes in as if typed: only the characters that the key filter lets through,
+// no more than the box takes by typing, and an insertion is an edit.
+QString MainWindow::admittedText(int ix, const QString& text, qsizetype room) {
+    QString admitted;
+    if (box(ix)->isReadOnly()) return admitted;
+    for (const QChar c : text)
+        if (kAcceptedCharacters.contains(c) && admitted.size() < room) admitted += c;
+    if (!admitted.isEmpty()) s.edit_flag = true;
+    return admitted;
+}
+
+void MainWindow::insertAsTyped(int ix, const QString& text) {
+    QLineEdit* b = box(ix);
+    const QString admitted =
+        admittedText(ix, text, typedLength(ix) - (b->text().size() - b->selectedText().size()));
+    if (!admitted.isEmpty()) b->insert(admitted);
+}
+
+void MainWindow::showContextMenu(int ix, const QContextMenuEvent& event) {
+    QLineEdit* b = Text1[ix];
+    QMenu* menu = b->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* a : menu->actions()) {
+        // The menu's "Einfügen", by the text the toolkit gives it (before the tab of its shortcut).
+        if (a->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+        disconnect(a, nullptr, b, nullptr);
+        connect(a, &QAction::triggered, this,
+                [this, ix] { insertAsTyped(ix, QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(event.globalPos());
+}
+
+// The box places a dropped text where it is dropped, beside the selection; it gets the text as the key
+// filter admits it.
+void MainWindow::dropInto(int ix, QDropEvent& event) {
+    QLineEdit* b = Text1[ix];
+    QMimeData admitted;
+    if (event.mimeData()->hasText()) {
+        const QString text = admittedText(ix, event.mimeData()->text(), typedLength(ix) - b->text().size());
+        if (!text.isEmpty()) admitted.setText(text);
+    }
+    QDropEvent filtered(event.position(), event.possibleActions(), &admitted, event.buttons(),
+                        event.modifiers());
+    filtered.setDropAction(event.dropAction());
+    b->event(&filtered);
+    event.setDropAction(filtered.dropAction());
+    event.setAccepted(filtered.isAccepted());
+}
+
 void MainWindow::Text1_KeyPress(int Index, qint16& KeyAscii) {
+    // A locked box takes no key: nothing in it changes, so there is nothing to test when it is left.
+    if (box(Index)->isReadOnly()) {
+        KeyAscii = 0;
+        return;
+    }
     if (KeyAscii == key_space) {
         KeyAscii = 0;
         // Space empties a box (Text1_KeyDown), and the emptied input is tested when the box is left.
-        if (!isDisplayOnly(Index)) s.edit_flag = true;
+        s.edit_flag = true;
         return;
     }
     if (KeyAscii == key_backspace || (KeyAscii > 0 && kAcceptedCharacters.contains(QChar(KeyAscii)))) {
@@ -652,7 +723,7 @@ void MainWindow::Text1_KeyDown(int Index, qint16 KeyCode, qint16) {
         d = -1;
         break;
     case key_space:
-        if (isDisplayOnly(Index)) return;
+        if (box(Index)->isReadOnly()) return;
         box(Index)->clear();
         s.clearField(Index);
         return;

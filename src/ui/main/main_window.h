@@ -16,6 +16,8 @@
 class ErrorReport;
 class PrintOutput;
 class QAction;
+class QContextMenuEvent;
+class QDropEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -160,6 +162,10 @@ private:
     QLineEdit* box(int ix) const;
     int boxIndex(const QObject* watched) const;
     bool boxKeyPressed(int ix, const QKeyEvent& key);
+    QString admittedText(int ix, const QString& text, qsizetype room);
+    void insertAsTyped(int ix, const QString& text);
+    void showContextMenu(int ix, const QContextMenuEvent& event);
+    void dropInto(int ix, QDropEvent& event);
     int nextBox(int ix, int d) const;
     void emptyLockedCapacity();
     void setLocked(int ix, bool locked);

@@ -1,5 +1,7 @@
 #include "ui/main/program.h"
 
+#include "platform/platform.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -14,6 +16,7 @@ void Program::start() {
     // The coloured buttons and boxes of the window designs need a style that paints the palette's
     // colours; Fusion does so on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::loadToolkitTranslations();
     // Every control starts out in the application's font; with one of the windows' own fonts no other
     // font has to be loaded for them.
     QApplication::setFont(textFont());

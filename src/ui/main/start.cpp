@@ -166,8 +166,11 @@ void drawBurette(QPainter& p, const QRectF& r) {
 }
 } // namespace
 
-start::start(MainWindow& main) : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), main_(main) {
+start::start(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The main window waits behind the intro; a click on it must not bury the intro, which has no
+    // title bar to bring it back by.
+    platform::keepAbove(*this, main);
     // The main window waits disabled behind this window; as a window of its own this one stays usable.
     setEnabled(true);
     resize(platform::twipsToPixels(11400), platform::twipsToPixels(6450));
@@ -220,9 +223,11 @@ start::start(MainWindow& main) : QWidget(&main, Qt::Window | Qt::FramelessWindow
     Command1[2]->setGeometry(twipsRect(9300, 5700, 1800, 480));
     for (int i = 1; i <= 2; ++i) {
         Command1[i]->setFont(buttonFont);
+        platform::pressWithEnter(*Command1[i]);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    Command1[2]->setDefault(true);
+    // Enter goes on to the main window.
+    Command1[2]->setFocus();
 }
 
 void start::Form_Load() {

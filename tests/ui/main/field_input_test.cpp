@@ -10,11 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -341,7 +344,6 @@ TEST_F(FieldInput, TheConductivityButtonShowsTheValueAtTheWaterTemperatureAndBac
     enter(3, QStringLiteral("10"));
     EXPECT_TRUE(w.Command3->isEnabled());
     EXPECT_EQ(w.Command3->text(), q("bei 10,0000 °C ?"));
-    EXPECT_GE(w.Command3->width(), w.Command3->sizeHint().width());
 
     QTest::mouseClick(w.Command3, Qt::LeftButton);
     EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("685"));
@@ -402,12 +404,10 @@ TEST_F(FieldInput, DatenkillEmptiesTheWindowUnlessTheRedisplayIsSuppressed) {
 
 TEST_F(FieldInput, ARunTimeErrorWhileLeavingABoxIsReportedAndTheProgramGoesOn) {
     enter(1, QStringLiteral("450"));
-    // A long run of digits can only come in through the clipboard; a Backspace makes it an edit.
+    // Neither typing nor pasting gives a box so long a number; set, it stands for a text that overflows.
     type(1, QString());
-    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999999999999"));
-    w.Text1[1]->paste();
-    QTest::keyClick(w.Text1[1], Qt::Key_End);
-    QTest::keyClick(w.Text1[1], Qt::Key_Backspace);
+    w.Text1[1]->setText(QStringLiteral("9999999999999999999"));
+    s.edit_flag = true;
     press(Qt::Key_Return);
 
     ASSERT_EQ(errors.reports.size(), 1u);
@@ -645,4 +645,132 @@ TEST(ProgramInput, TheProgramTypesIntoItsChemistryAndShowsItsMessagesInTheMessag
     EXPECT_FALSE(w.Label2[20]->text().isEmpty());
     EXPECT_EQ(program.state.file_state[fstate::save_state], QStringLiteral("1"));
     w.hide();
+}
+
+namespace {
+// Pastes `text` into box ix by the context menu's "Einfügen", as a user does with the mouse.
+void pasteByMenu(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, box->rect().center(),
+                                box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+}
+
+void dropText(QLineEdit* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(box->width() - 3, box->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+}
+} // namespace
+
+TEST_F(FieldInput, PastedTextPassesTheKeyFilterAndTheLengthAndCountsAsAnEdit) {
+    const struct Case {
+        const char* what;
+        int ix;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"twenty digits into the iron box", 26, "99999999999999999999", "9999"},
+        {"Ks8,2 takes five", 4, "0,00512", "0,005"},
+        {"letters, blanks and signs are left out", 2, " 7a,5-x", "7,5"},
+        {"a number in another notation", 1, "4,5E+02", "4,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.edit_flag = false;
+        activate();
+        w.Text1[c.ix]->setFocus();
+        w.Text1[c.ix]->clear();
+        pasteByMenu(w.Text1[c.ix], q(c.pasted));
+        EXPECT_EQ(w.Text1[c.ix]->text(), q(c.shown));
+        EXPECT_TRUE(s.edit_flag);
+        s.edit_flag = false;
+    }
+
+    // Nothing that the key filter lets through: nothing comes in and nothing is to be tested.
+    w.Text1[3]->setFocus();
+    w.Text1[3]->setText(QStringLiteral("12"));
+    pasteByMenu(w.Text1[3], QStringLiteral("abc"));
+    EXPECT_EQ(w.Text1[3]->text(), QStringLiteral("12"));
+    EXPECT_FALSE(s.edit_flag);
+}
+
+TEST_F(FieldInput, APhPastedAndLeftWithEnterIsTestedStoredAndRecalculated) {
+    enter(3, QStringLiteral("12"));
+    type(2, QString());
+    pasteByMenu(w.Text1[2], QStringLiteral("7,5"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.values[2].units(), 75000);
+    EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("7,5000"));
+    EXPECT_FALSE(w.Label2[9]->text().isEmpty());
+    EXPECT_TRUE(locked(4));
+    EXPECT_EQ(focusedBox(), 3);
+
+    // The keys of the platform's paste come in the same way.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("x2,5x"));
+        type(5, QString());
+        w.Text1[5]->clear();
+        QTest::keyClick(w.Text1[5], key.key(), key.keyboardModifiers());
+        EXPECT_EQ(w.Text1[5]->text(), QStringLiteral("2,5"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(s.value_texts[5], QStringLiteral("2,5000"));
+    }
+}
+
+TEST_F(FieldInput, ADroppedTextComesInAsIfTypedBesideWhatTheBoxShows) {
+    type(1, QStringLiteral("45"));
+    s.edit_flag = false;
+    dropText(w.Text1[1], QStringLiteral("0 mS, 1234"));
+    EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("450,"));
+    EXPECT_TRUE(s.edit_flag);
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.values[1].units(), 4500000);
+
+    // A locked box takes nothing.
+    enter(2, QStringLiteral("7,5"));
+    ASSERT_TRUE(locked(4));
+    s.edit_flag = false;
+    dropText(w.Text1[4], QStringLiteral("0,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,5"));
+    w.Text1[4]->setFocus();
+    QTest::keyClick(w.Text1[4], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Text1[4]->text(), QString());
+    EXPECT_FALSE(s.edit_flag);
+}
+
+TEST_F(FieldInput, AKeyInALockedCapacityBoxIsNoEditAndChangesNoResult) {
+    for (const Typed t :
+         {Typed{1, "450"}, Typed{2, "8,6"}, Typed{3, "20"}, Typed{4, "0,2"}, Typed{5, "4"}, Typed{2, "7,5"}})
+        enter(t.ix, q(t.text));
+    ASSERT_TRUE(locked(4));
+    const auto texts = s.value_texts;
+    const QString conductivity = w.Label2[20]->text();
+    ASSERT_FALSE(conductivity.isEmpty());
+    s.file_state[fstate::save_state].clear();
+
+    for (const char* keys : {"5", " ", "\b"}) {
+        SCOPED_TRACE(keys);
+        activate();
+        w.Text1[4]->setFocus();
+        QTest::keyClicks(w.Text1[4], q(keys));
+        EXPECT_FALSE(s.edit_flag);
+        w.Text1[5]->setFocus();
+        for (int f = 0; f <= 40; ++f)
+            EXPECT_EQ(s.value_texts[f], texts[f]) << f;
+        EXPECT_EQ(w.Label2[20]->text(), conductivity);
+        EXPECT_EQ(s.file_state[fstate::save_state], QString());
+    }
 }

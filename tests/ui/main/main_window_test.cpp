@@ -2,15 +2,22 @@
 #include "platform/platform.h"
 #include "shared/runtime_error.h"
 #include "support/gui_state.h"
+#include "support/painted.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -154,7 +161,8 @@ TEST_F(MainWindowTest, InputBoxesTakeFourCharactersKs82FiveAndTheHardnessResults
         const QLineEdit* box = w.Text1[row.field];
         EXPECT_EQ(box->font().family(), QStringLiteral("Arial"));
         EXPECT_TRUE(box->font().bold());
-        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 11.25);
+        // The conductivity takes its nine characters in a slightly smaller size.
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), row.field == 1 ? 10 : 11.25);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
         const bool locked = row.field == 21 || row.field == 22;
@@ -171,11 +179,12 @@ TEST_F(MainWindowTest, InputBoxesTakeFourCharactersKs82FiveAndTheHardnessResults
     }
 }
 
-TEST_F(MainWindowTest, RowTenIsHiddenAndTheResultCaptionsCarryTheirToolTips) {
+TEST_F(MainWindowTest, RowTenHidesCaptionAndResultAndTheResultCaptionsCarryTheirToolTips) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.field);
         EXPECT_EQ(w.Label5[row.field]->isHidden(), row.field == 10);
         if (!row.box) EXPECT_EQ(w.Label2[row.field]->isHidden(), row.field == 10);
+        if (row.unitLabel) EXPECT_FALSE(w.Label3[row.field]->isHidden());
     }
     EXPECT_EQ(w.Label5[8]->toolTip(), QStringLiteral("pH-Wert berechnet nur aus dem Ks8,2-Wert"));
     EXPECT_EQ(w.Label5[9]->toolTip(), QStringLiteral("Umrechnung des gemessenen pH-Wertes  auf T=25°C"));
@@ -227,7 +236,10 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPositions) {
     EXPECT_EQ(w.Label5[23]->geometry().topLeft(), twips(8400, 2280, 0, 0).topLeft());
     EXPECT_EQ(w.Command1[5]->geometry().left(), twips(5000, 0, 0, 0).left());
     EXPECT_EQ(w.Label6[11]->geometry().left(), twips(4000, 0, 0, 0).left());
-    EXPECT_EQ(w.Label7->geometry().topLeft(), twips(3180, 1110, 0, 0).topLeft());
+    EXPECT_EQ(w.Label7->geometry(), twips(3000, 1110, 960, 290));
+    EXPECT_LT(w.Label7->geometry().right(), w.Label6[1]->x());
+    EXPECT_LT(w.Label5[1]->x() + w.Label5[1]->fontMetrics().horizontalAdvance(w.Label5[1]->text()),
+              w.Label7->x());
     EXPECT_EQ(w.Command3->geometry().topLeft(), twips(7110, 1120, 0, 0).topLeft());
     EXPECT_EQ(w.Frame1->geometry(), twips(7860, 5300, 6765, 4500));
     EXPECT_EQ(w.Command2->geometry(), twips(12900, 9360, 1560, 300));
@@ -326,4 +338,144 @@ TEST_F(MainWindowTest, BeendenButtonAndMenuItemEndTheProgramAndTheOtherItemsDoNo
     EXPECT_EQ(GuiState::endProgramCalls, 1);
     w.mnu_ende->trigger();
     EXPECT_EQ(GuiState::endProgramCalls, 2);
+}
+
+namespace {
+QColor paintedAt(const QImage& window, const QWidget* w, QPoint inside) {
+    return window.pixelColor(w->mapTo(w->window(), inside));
+}
+} // namespace
+
+TEST_F(MainWindowTest, TheDesignColoursArePaintedSolid) {
+    w.show();
+    const QImage shown = w.grab().toImage();
+    const auto face = [](const QWidget* b) { return QPoint(4, b->height() / 2); };
+    for (int f : {1, 2, 3, 4, 5, 6, 20, 23, 24, 25, 26})
+        EXPECT_EQ(paintedAt(shown, w.Command1[f], face(w.Command1[f])), QColor(255, 255, 0)) << f;
+    EXPECT_EQ(paintedAt(shown, w.Command2, face(w.Command2)), QColor(255, 0, 0));
+    EXPECT_EQ(paintedAt(shown, w.Command3, face(w.Command3)), QColor(0, 255, 0));
+    EXPECT_EQ(paintedAt(shown, w.Label2[11], {2, 2}), QColor(192, 192, 192));
+    EXPECT_EQ(paintedAt(shown, w.Label3[11], {2, 2}), QColor(255, 255, 192));
+    EXPECT_EQ(paintedAt(shown, w.Label7, {2, 2}), QColor(0, 0, 128));
+    EXPECT_EQ(paintedAt(shown, w.Text1[1], w.Text1[1]->rect().center()), QColor(255, 255, 255));
+    EXPECT_EQ(paintedAt(shown, w.Text1[21], w.Text1[21]->rect().center()), QColor(192, 192, 192));
+    w.hide();
+}
+
+TEST_F(MainWindowTest, TheSwitchedOffTemperatureButtonDrawsItsCaptionGrey) {
+    w.show();
+    ASSERT_FALSE(w.Command3->isEnabled());
+    EXPECT_GT(captionInk(w.Command3->grab().toImage()), 100);
+    w.Command3->setEnabled(true);
+    EXPECT_LT(captionInk(w.Command3->grab().toImage()), 40);
+    // Behind the intro the whole window waits disabled and keeps its look.
+    w.setEnabled(false);
+    EXPECT_LT(captionInk(w.Command3->grab().toImage()), 40);
+    EXPECT_LT(captionInk(w.Command2->grab().toImage()), 40);
+    w.hide();
+}
+
+TEST_F(MainWindowTest, TheLogoSpaceIsAnEmptyFrame) {
+    w.show();
+    const QImage logo = w.Image1[7]->grab().toImage();
+    const QColor frame(160, 160, 160);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const bool edge = x == 0 || y == 0 || x == logo.width() - 1 || y == logo.height() - 1;
+            ASSERT_EQ(logo.pixelColor(x, y), edge ? frame : QColor(255, 255, 255)) << x << "," << y;
+        }
+    w.hide();
+}
+
+namespace {
+// The width each kind of control has for its text: a box inside its frame and the two pixels it keeps
+// free on each side of its text, a button inside its bevel, a label inside its margin.
+int textRoom(const QLineEdit* b) {
+    QStyleOptionFrame opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    opt.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    const QMargins m = b->textMargins();
+    return b->style()->subElementRect(QStyle::SE_LineEditContents, &opt, b).width() - m.left() - m.right() -
+           4;
+}
+int textRoom(const QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+}
+int textRoom(const QLabel* l) {
+    return l->contentsRect().width() - 2 * l->margin();
+}
+
+template <typename Control> void expectFits(const Control* c, const char* text) {
+    const QString t = QString::fromUtf8(text);
+    EXPECT_LE(c->fontMetrics().horizontalAdvance(t), textRoom(c)) << text;
+}
+} // namespace
+
+TEST_F(MainWindowTest, EveryTextTheProgramWritesIsFullyVisible) {
+    w.show();
+    // The longest text of each box: a typed value with four decimals at the top of its range, the
+    // conductivity at the water temperature (5000 uS/cm at 90 C), the hardness balance with one decimal.
+    const struct {
+        int field;
+        const char* text;
+    } boxes[] = {
+        {1, "5000,0000"}, {1, "11825"},  {2, "12,0000"},   {3, "90,0000"},
+        {4, "10,0000"},   {5, "7,0000"}, {6, "2,5000"},    {20, "100,0000"},
+        {20, "194,6"},    {21, "100,0"}, {22, "100,0"},    {23, "700,0000"},
+        {24, "420,0000"}, {24, "434,0"}, {25, "500,0000"}, {26, "20,0000"},
+    };
+    for (const auto& b : boxes)
+        expectFits(w.Text1[b.field], b.text);
+    // Results: a pH from Ks8,2 above its cap, five places before the comma, a negative index.
+    for (int f = 7; f <= 15; ++f)
+        if (f != 10)
+            for (const char* text : {">12,50", "99999,9", "-9,99", "<0,01", "n.b."})
+                expectFits(w.Label2[f], text);
+    for (const char* text : {"99999", ">9,6", "12,50"}) {
+        expectFits(w.Label2[20], text);
+        expectFits(w.Label2[21], text);
+    }
+    expectFits(w.Label7, "90,0000 °C");
+    expectFits(w.Command3, "bei 90,0000 °C ?");
+    w.hide();
+}
+
+TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.setEnabled(true);
+    int unitClicks = 0;
+    QObject::connect(w.Command1[23], &QPushButton::clicked, [&] { ++unitClicks; });
+    w.Command1[23]->setFocus();
+    QTest::keyClick(w.Command1[23], Qt::Key_Return);
+    EXPECT_EQ(unitClicks, 1);
+
+    w.Command2->setFocus();
+    QTest::keyClick(w.Command2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(GuiState::endProgramCalls, 1);
+    QTest::keyClick(w.Command2, Qt::Key_Space);
+    EXPECT_EQ(GuiState::endProgramCalls, 2);
+    w.hide();
+}
+
+TEST(MainWindowStart, ReadsTheSettingsFileOfTheProgramFolder) {
+    QFile ini(QDir(GuiState::programFolder).filePath(QStringLiteral("vlrn.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("5,\"Labor Nord  \"\r\n6,\"Tel. 1\"\r\n10,\"/srv/analysen\"\r\n");
+    ini.close();
+    x_Modul_VL s;
+    MainWindow w(s);
+    ini.remove();
+    EXPECT_EQ(s.settings[5], QStringLiteral("Labor Nord  Tel. 1"));
+    EXPECT_EQ(s.settings[6], QStringLiteral("Labor Nord  |Tel. 1|||"));
+    EXPECT_EQ(s.settings[10], QStringLiteral("/srv/analysen"));
+
+    x_Modul_VL without;
+    MainWindow first(without);
+    EXPECT_EQ(without.settings[10],
+              QDir::toNativeSeparators(QDir(GuiState::programFolder).filePath(QStringLiteral("daten"))));
 }

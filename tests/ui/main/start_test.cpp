@@ -9,12 +9,15 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 QPoint introCorner(const QWidget& main) {
@@ -58,6 +61,25 @@ TEST_F(StartUp, FirstActivationDisablesTheMainWindowAndShowsTheIntroBesideIt) {
     EXPECT_TRUE(intro->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(intro->pos(), introCorner(w));
     EXPECT_TRUE(intro->Command1[2]->isEnabled());
+    // It belongs to the main window, so that a click on the waiting main window does not bury it.
+    ASSERT_NE(intro->windowHandle(), nullptr);
+    EXPECT_EQ(intro->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_EQ(intro->windowType(), Qt::Dialog);
+}
+
+TEST_F(StartUp, EnterInTheIntroGoesOnAndOnBeendenEndsTheProgram) {
+    w.Form_Activate();
+    start* intro = w.intro();
+    QApplication::setActiveWindow(intro);
+    EXPECT_EQ(intro->focusWidget(), intro->Command1[2]);
+    intro->Command1[1]->setFocus();
+    QTest::keyClick(intro->Command1[1], Qt::Key_Return);
+    EXPECT_EQ(GuiState::endProgramCalls, 1);
+    intro->Command1[2]->setFocus();
+    QTest::keyClick(intro->Command1[2], Qt::Key_Return);
+    deleteClosedWindows();
+    EXPECT_EQ(w.intro(), nullptr);
+    EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(StartUp, WeiterEnablesTheMainWindowClosesTheIntroAndPutsTheFocusIntoTheConductivityBox) {
@@ -211,4 +233,11 @@ TEST(Program, StartsIntoTheMainWindowWithTheIntro) {
     EXPECT_EQ(program.main->intro()->pos(), introCorner(*program.main));
     EXPECT_EQ(program.state.last_field, 0);
     EXPECT_EQ(program.state.app_path, GuiState::programFolder);
+
+    // The menus and dialogs that the toolkit draws speak German, as the box's context menu.
+    std::unique_ptr<QMenu> menu(program.main->Text1[1]->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts.append(a->text().section(u'\t', 0, 0));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Einf&ügen"))) << texts.join(u'|').toStdString();
 }
