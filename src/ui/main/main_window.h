@@ -105,8 +105,10 @@ public:
     // The unit-conversion window while it is open.
     dimum* unitWindow() const;
 
-    // Where "Drucken" prints: the program's printer. Until then the command prints nothing.
+    // Where "Drucken" prints: the program's printer. Until then the command prints nothing. The other
+    // windows that print (the overview) print there too.
     void attachPrinter(PrintOutput& output) { printOutput_ = &output; }
+    PrintOutput* printOutput() const { return printOutput_; }
     // The analysis holds something to print: an input or the pH from the capacities.
     bool eincheck() const;
     // "Drucken": the print dialog for the current analysis, or message 12 when there is nothing to print.
