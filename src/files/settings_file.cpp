@@ -104,3 +104,28 @@ bool SettingsFile::inispeichern(x_Modul_VL& state) {
 
     return writeRecordFile(filePath(state), records.bytes());
 }
+
+bool SettingsFile::inispeichern(x_Modul_VL& state, const std::array<QString, 4>& companyLines) {
+    std::array<QString, 4> inMemory;
+    for (int i = 0; i < 4; ++i) {
+        inMemory[i] = state.settings[company_part1 + i];
+        state.settings[company_part1 + i] = companyLines[i];
+    }
+    const bool saved = inispeichern(state);
+    for (int i = 0; i < 4; ++i)
+        state.settings[company_part1 + i] = inMemory[i];
+    return saved;
+}
+
+std::array<QString, 4> SettingsFile::companyLinesToKeep(const x_Modul_VL& state) {
+    const QString& parts = state.settings[company_parts];
+    if (parts.count(u'|') == 4) {
+        const QStringList split = parts.split(u'|');
+        return {split[0], split[1], split[2], split[3]};
+    }
+    x_Modul_VL onDisk;
+    QFile file(filePath(state));
+    if (file.open(QIODevice::ReadOnly)) readRecords(file.readAll(), onDisk);
+    return {onDisk.settings[company_part1], onDisk.settings[company_part2], onDisk.settings[company_part3],
+            onDisk.settings[company_part4]};
+}

@@ -42,4 +42,14 @@ public:
     static void iniladen(x_Modul_VL& state, const CompanyHeader& fallback);
     // Dateien.inispeichern: writes keys 1 to 12; false when the file could not be replaced.
     static bool inispeichern(x_Modul_VL& state);
+
+    // Writes the settings with the four company lines in keys 5 to 8, as the file keeps them; keys 5 to 8
+    // in memory hold what they held before, whether the write succeeded or not.
+    static bool inispeichern(x_Modul_VL& state, const std::array<QString, 4>& companyLines);
+    // The four company lines as the file holds them, for a write that leaves the company header alone.
+    // company_parts gives them back only when it holds exactly the four "|" of the joined form: a line
+    // with a "|" of its own, or settings read only in part, would put the lines into the wrong records.
+    // Otherwise they are keys 5 to 8 of the file on disk, read up to its first bad record; a key it does
+    // not hold is empty.
+    static std::array<QString, 4> companyLinesToKeep(const x_Modul_VL& state);
 };

@@ -123,7 +123,8 @@ bool TextCheckBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TextCheckBox::keyPressed(QObject* watched, QEvent* event) {
-    const auto codes = keyCodes(*static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto codes = keyCodes(*key);
     if (codes) {
         qsizetype characters = 0;
         for (const int code : *codes) {
@@ -133,6 +134,8 @@ bool TextCheckBox::keyPressed(QObject* watched, QEvent* event) {
             if (KeyAscii == 0) return true;
             if (code >= 32) ++characters;
         }
+        for (const QChar c : key->text())
+            if (refusedCharacter(c)) return true;
         if (maxLength_ > 0 && characters > 0 && text().size() - selectedLength() + characters > maxLength_)
             return true;
     }
@@ -168,6 +171,7 @@ void TextCheckBox::checkInserted(const QString& before) {
         ++end;
     const QString inserted = after.mid(start, after.size() - start - end);
     QString allowed = acceptedText(inserted);
+    allowed.removeIf([this](QChar c) { return refusedCharacter(c); });
     if (maxLength_ > 0) allowed.truncate(std::max<qsizetype>(0, maxLength_ - (start + end)));
     if (allowed != inserted) replaceRange(start, inserted.size(), allowed);
 }

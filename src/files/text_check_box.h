@@ -26,6 +26,10 @@ public:
     static TextCheckBox* attach(QLineEdit& box, int maxLength = 0, KeyPress keyPress = {});
     static TextCheckBox* attach(QPlainTextEdit& box, int maxLength = 0, KeyPress keyPress = {});
 
+    // Characters that the box refuses beyond the filter, typed or inserted. A typed one still reaches
+    // the key handler first, which sees every key the user presses.
+    void refuseAlso(const QString& characters) { refused_ = characters; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,10 +43,12 @@ private:
     bool deliverChecked(QObject* watched, QEvent* event);
     void checkInserted(const QString& before);
     bool isOwnDrag(const QObject* source) const;
+    bool refusedCharacter(QChar c) const { return refused_.contains(c); }
 
     QLineEdit* line_;
     QPlainTextEdit* plain_;
     int maxLength_;
     KeyPress keyPress_;
+    QString refused_;
     bool delivering_ = false;
 };

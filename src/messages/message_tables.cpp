@@ -70,6 +70,11 @@ const Row kFileRows[] = {
           " Übernommen sind nur die Daten vor der fehlerhaften Stelle."}, "Datei", btn_ok, sym_warning},
     {15, {" Die Datei ist schon vorhanden:", "", "\x01", "", " Soll sie ersetzt werden ?"},
      "Datei speichern", btn_yes + btn_no, sym_warning},
+    {16, {" Die Einstellungen konnten nicht gespeichert werden !", "", "\x01", "",
+          " Die Änderung gilt nur, bis das Programm beendet wird."}, "Einstellungen", btn_ok, sym_error},
+    {17, {" Dieser Pfad kann nicht gespeichert werden:", "", "\x01", "",
+          " Sein Name enthält ein Anführungszeichen oder ein Zeichen,",
+          " das die Einstellungsdatei nicht aufnehmen kann."}, "Fehler Datenpfad", btn_ok, sym_error},
 };
 
 const Row kOverviewRows[] = {

@@ -43,6 +43,10 @@ constexpr int msg_no_data_to_print = 12;
 constexpr int msg_save_failed = 13;
 constexpr int msg_file_incomplete = 14;
 constexpr int msg_confirm_replace = 15;
+// The settings file could not be written, so a new data folder or company header holds for this run
+// only; a data folder whose name the settings file cannot hold. tz is the file's or the folder's path.
+constexpr int msg_settings_not_saved = 16;
+constexpr int msg_data_path_unstorable = 17;
 
 // Overview messages (analysen.message).
 constexpr int msg_confirm_clear_all = 1;

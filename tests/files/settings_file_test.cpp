@@ -8,8 +8,7 @@
 #include <ostream>
 
 #if defined(Q_OS_UNIX)
-#include <csignal>
-#include <sys/resource.h>
+#include "support/file_size_limit.h"
 #endif
 
 namespace {
@@ -331,27 +330,6 @@ TEST_F(SettingsFileTest, AProgramFolderThatCannotHoldTheFileFailsTheWrite) {
 }
 
 #if defined(Q_OS_UNIX)
-namespace {
-// Lowers the largest file this process may write; a write beyond it fails with EFBIG, for root as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-} // namespace
-
 TEST_F(SettingsFileTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
     const QByteArray previous = sampleFile("vlrn.ini");
     writeIni(previous);

@@ -144,3 +144,26 @@ TEST_F(TextCheckBoxTest, TheWindowsKeyHandlerSeesEveryKeyCode) {
     EXPECT_EQ(seen, (std::vector<int>{'a', '1', 196, 13, 22}));
     EXPECT_EQ(box.text(), q("a1Ä").remove(u'1'));
 }
+
+TEST_F(TextCheckBoxTest, AWindowRefusesFurtherCharactersTypedOrInserted) {
+    QLineEdit box(&window);
+    std::vector<int> seen;
+    TextCheckBox::attach(box, 0, [&seen](qint16& KeyAscii) {
+        seen.push_back(KeyAscii);
+    })->refuseAlso(QStringLiteral("|#"));
+    box.show();
+    box.setFocus();
+    typeText(&box, QStringLiteral("a|b#c"));
+    // The window's handler still sees the refused keys.
+    EXPECT_EQ(seen, (std::vector<int>{'a', '|', 'b', '#', 'c'}));
+    EXPECT_EQ(box.text(), QStringLiteral("abc"));
+
+    paste(&box, q("|Süd \"#\"|"));
+    EXPECT_EQ(box.text(), q("abcSüd "));
+    box.clear();
+    drop(&box, QStringLiteral("x|y"));
+    EXPECT_EQ(box.text(), QStringLiteral("xy"));
+    // What the program sets stays whole.
+    box.setText(QStringLiteral("a|b"));
+    EXPECT_EQ(box.text(), QStringLiteral("a|b"));
+}

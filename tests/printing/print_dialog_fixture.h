@@ -32,6 +32,7 @@ template <typename Output> class PrintingMainWindow : public ::testing::Test {
 protected:
     PrintingMainWindow() {
         m.s.last_field = 0;
+        m.w.attachMessages(m.messages);
         m.w.attachPrinter(output);
         m.w.show();
         activate();

@@ -1,7 +1,6 @@
 #include "ui/main/main_print.h"
 
 #include "messages/message_tables.h"
-#include "messages/nachricht.h"
 #include "printing/drucker.h"
 #include "shared/error_report.h"
 #include "shared/fields.h"
@@ -53,9 +52,8 @@ void MainWindow::mnu_drucken_Click() {
         // A value typed and not yet left would be printed untested, beside the results of the old one.
         leaveFocusedBox();
         if (!eincheck()) {
-            NachrichtDisplay display(s, this);
             Value res = qint32(msg_no_data_to_print);
-            showNumberedMessage(MessageTable::file, s, display, res, QString());
+            if (messages_) showNumberedMessage(MessageTable::file, s, *messages_, res, QString());
             return;
         }
         if (!printOutput_ || !errors_) return;

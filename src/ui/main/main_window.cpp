@@ -1,9 +1,11 @@
 #include "ui/main/main_window.h"
 
 #include "chemistry/subcalc.h"
+#include "files/datenpfad.h"
 #include "files/settings_file.h"
 #include "format/werteingabe.h"
 #include "platform/platform.h"
+#include "printing/firma.h"
 #include "shared/error_report.h"
 #include "shared/fields.h"
 #include "shared/runtime_error.h"
@@ -294,6 +296,13 @@ void drawLogoSpace(QPainter& p, const QRectF& r) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
+
+// A window of its own in front of the others.
+void bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 } // namespace
 
 // Every font that a glyph is rendered in costs start-up time, so both windows draw from these few.
@@ -350,6 +359,8 @@ MainWindow::~MainWindow() {
     // The temperature correction is a window of its own, so that it stays usable whenever this one waits
     // disabled; it goes with this window.
     delete correction_;
+    delete dataFolder_;
+    delete companyLine_;
     // Destroying the window takes the focus from its box; that is no leaving of the box.
     for (QLineEdit* b : Text1)
         if (b) b->removeEventFilter(this);
@@ -866,6 +877,8 @@ void MainWindow::connectToolWindows() {
         if (Image1[i]) connect(Image1[i], &Picture::clicked, this, [this, i] { Image1_Click(i); });
     connect(mnu_version, &QAction::triggered, this, &MainWindow::mnu_version_Click);
     connect(mnu2_tk, &QAction::triggered, this, &MainWindow::mnu2_tk_Click);
+    connect(mnu2_pfad, &QAction::triggered, this, &MainWindow::mnu2_pfad_Click);
+    connect(mnu2_fatext, &QAction::triggered, this, &MainWindow::mnu2_fatext_Click);
     for (int f = 0; f < static_cast<int>(Command1.size()); ++f)
         if (Command1[f]) connect(Command1[f], &QPushButton::clicked, this, [this, f] { Command1_Click(f); });
 }
@@ -884,7 +897,17 @@ void MainWindow::mnu_version_Click() {
 void MainWindow::mnu2_tk_Click() {
     if (!wf_) return;
     if (!correction_) correction_ = new varios(*wf_);
-    correction_->show();
-    correction_->raise();
-    correction_->activateWindow();
+    bringForward(correction_);
+}
+
+void MainWindow::mnu2_pfad_Click() {
+    if (!messages_) return;
+    if (!dataFolder_) dataFolder_ = new datenpfad(s, *messages_);
+    bringForward(dataFolder_);
+}
+
+void MainWindow::mnu2_fatext_Click() {
+    if (!messages_) return;
+    if (!companyLine_) companyLine_ = new firma(s, *messages_);
+    bringForward(companyLine_);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class ErrorReport;
+class MessageDisplay;
 class PrintOutput;
 class QAction;
 class QContextMenuEvent;
@@ -25,7 +26,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class Werteingabe;
+class datenpfad;
 class dimum;
+class firma;
 class subcalc;
 class varios;
 
@@ -73,6 +76,8 @@ public:
     // What the input boxes work with: the chemistry (built over this window's captions), the number
     // texts and the error window. Until then the window only shows.
     void attach(subcalc& chemistry, Werteingabe& format, ErrorReport& errors);
+    // The message window of the windows that this one opens.
+    void attachMessages(MessageDisplay& messages) { messages_ = &messages; }
 
     // KeyAscii is set to 0 to refuse the key.
     void Text1_KeyPress(int Index, qint16& KeyAscii);
@@ -100,6 +105,10 @@ public:
     void mnu_version_Click();
     // The temperature correction without blocking, one window at a time.
     void mnu2_tk_Click();
+    // The data-folder chooser and the company-line editor without blocking, one window each; the menu
+    // item of an open one brings it to the front.
+    void mnu2_pfad_Click();
+    void mnu2_fatext_Click();
     // A unit button opens the unit-conversion window for its field and waits disabled; the pH has none.
     void Command1_Click(int Index);
     // The unit-conversion window while it is open.
@@ -176,6 +185,9 @@ private:
     QPointer<start> intro_;
     QPointer<varios> correction_;
     QPointer<dimum> unit_;
+    QPointer<datenpfad> dataFolder_;
+    QPointer<firma> companyLine_;
+    MessageDisplay* messages_ = nullptr;
     subcalc* calc_ = nullptr;
     Werteingabe* wf_ = nullptr;
     ErrorReport* errors_ = nullptr;

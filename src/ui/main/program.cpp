@@ -24,6 +24,7 @@ void Program::start() {
     messages = std::make_unique<NachrichtDisplay>(state, main.get());
     chemistry = std::make_unique<subcalc>(state, format, *messages, *main);
     main->attach(*chemistry, format, errors);
+    main->attachMessages(*messages);
     main->attachPrinter(printer);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
