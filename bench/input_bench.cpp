@@ -3,14 +3,9 @@
 // the texts that change on the same widgets and repaints the same widgets. The two sides take turns
 // input by input, so that a busy machine slows both alike; the ratio of their medians is to stay at or
 // below 3, and the exit code says whether it does.
-#include "chemistry/subcalc.h"
-#include "format/werteingabe.h"
 #include "median_ratio.h"
-#include "messages/bb_msg.h"
-#include "messages/nachricht.h"
 #include "platform/platform.h"
-#include "shared/module_state.h"
-#include "ui/main/main_window.h"
+#include "typed_analysis.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,32 +25,8 @@
 namespace {
 constexpr double kLimit = 3.0;
 
-// The main window with the program's chemistry around it, holding a whole heating-water analysis.
-struct Analysis {
-    Analysis() {
-        s.last_field = 0; // no intro window
-        w.attach(calc, format, errors);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        const struct {
-            int ix;
-            const char* text;
-        } inputs[] = {{1, "450"}, {2, "7,3"}, {3, "12"},  {5, "3,2"}, {6, "0,3"},
-                      {20, "12"}, {23, "60"}, {24, "15"}, {25, "25"}, {26, "0,1"}};
-        for (const auto& in : inputs)
-            typeAndLeave(in.ix, QString::fromUtf8(in.text), in.ix == 26 ? 1 : 26);
-    }
-
-    void typeAndLeave(int ix, const QString& text, int next) {
-        enterBox(ix, text);
-        w.Text1[next]->setFocus();
-    }
-    void enterBox(int ix, const QString& text) {
-        w.Text1[ix]->setFocus();
-        w.Text1[ix]->selectAll();
-        QTest::keyClicks(w.Text1[ix], text);
-    }
-
+// The analysis, and what its redisplay shows.
+struct Analysis : TypedAnalysis {
     // Every text that a redisplay sets, on its widget.
     std::vector<std::pair<QWidget*, QString>> shownTexts() const {
         std::vector<std::pair<QWidget*, QString>> out;
@@ -67,13 +38,6 @@ struct Analysis {
         out.emplace_back(w.Command3, w.Command3->text());
         return out;
     }
-
-    x_Modul_VL s;
-    ErrorWindow errors;
-    Werteingabe format{errors};
-    MainWindow w{s};
-    NachrichtDisplay messages{s, &w};
-    subcalc calc{s, format, messages, w};
 };
 
 std::unique_ptr<Analysis> analysis;

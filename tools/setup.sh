@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
-          fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev)
+          fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

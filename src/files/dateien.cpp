@@ -85,13 +85,10 @@ QLineEdit* makeBox(QWidget* parent, const QRect& rect) {
     return b;
 }
 
-// Enter on a box must not press a button of the dialog; on a button it does, as everywhere on Windows.
 QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect) {
-    auto* b = new QPushButton(text, parent);
+    auto* b = platform::dialogButton(text, parent);
     b->setGeometry(rect);
     b->setFont(arial(9, true));
-    b->setAutoDefault(false);
-    b->setDefault(false);
     setColours(b, Qt::black, kLightYellow);
     return b;
 }
@@ -455,13 +452,9 @@ void Dateien::setDateToggleVisible(bool visible) {
 }
 
 void Dateien::setRemark(const QString& text) {
-    remarkAsSet_ = text;
-    Text7->setPlainText(text);
-    remarkShown_ = Text7->toPlainText();
+    remark_.set(*Text7, text);
 }
 
 QString Dateien::remark() const {
-    const QString shown = Text7->toPlainText();
-    if (shown == remarkShown_) return remarkAsSet_;
-    return QString(shown).replace(u'\n', QStringLiteral("\r\n"));
+    return remark_.get(*Text7);
 }

@@ -4,6 +4,7 @@
 // layer and Qt Widgets.
 
 #include "files/header_fields.h"
+#include "files/remark_text.h"
 #include "messages/message_display.h"
 #include "platform/platform.h"
 #include "shared/error_report.h"
@@ -108,6 +109,5 @@ private:
     MessageDisplay& messages_;
     ErrorReport& errors_;
     ProjectWriter* projectWriter_ = nullptr;
-    QString remarkAsSet_;
-    QString remarkShown_;
+    RemarkText remark_;
 };

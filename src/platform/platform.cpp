@@ -17,7 +17,9 @@
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRect>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -37,6 +39,10 @@ QString& folderOverride() {
 }
 ModalResponder& responder() {
     static ModalResponder r;
+    return r;
+}
+PrintSetupResponder& printSetupResponder() {
+    static PrintSetupResponder r;
     return r;
 }
 std::function<void()>& endHandler() {
@@ -323,6 +329,13 @@ void setInputResponder(InputResponder r) {
     inputResponder() = std::move(r);
 }
 
+QPushButton* dialogButton(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
 void setColours(QWidget* w, const QColor& text, const QColor& background) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, text);
@@ -354,8 +367,26 @@ ChosenFile CommonDialog::showSave(const FileDialogRequest& request) {
     return showFileDialog(owner_, FileDialogKind::save, request);
 }
 
+void CommonDialog::showPrinter(QPrinter& printer) {
+    bool accepted = false;
+    if (printSetupResponder()) {
+        accepted = printSetupResponder()(printer);
+    } else {
+        // The setup form: printer, paper and orientation, no page range or selection. Printing to a
+        // file stays offered, since it is the only printer of many machines.
+        QPrintDialog dialog(&printer, owner_);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        accepted = showModal(dialog) == QDialog::Accepted;
+    }
+    if (!accepted) throw RuntimeError(rt::dialog_cancelled);
+}
+
 void setFileDialogResponder(FileDialogResponder responder) {
     fileResponder() = std::move(responder);
+}
+
+void setPrintSetupResponder(PrintSetupResponder r) {
+    printSetupResponder() = std::move(r);
 }
 
 void setButtonColours(QAbstractButton& button, const QColor& background, const QColor& text) {

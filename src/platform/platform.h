@@ -20,6 +20,8 @@ class QColor;
 class QDialog;
 class QFont;
 class QInputDialog;
+class QPrinter;
+class QPushButton;
 class QRect;
 class QWidget;
 
@@ -87,6 +89,9 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
 
+// A push button of a dialog that Enter in one of the dialog's boxes does not press.
+QPushButton* dialogButton(const QString& text, QWidget* parent);
+
 // The text colour and, when given, the background colour of a control, held in every state of the
 // control (a disabled window keeps its look).
 void setColours(QWidget* w, const QColor& text, const QColor& background = QColor());
@@ -98,11 +103,14 @@ void setToday(const QDate& date);
 // The open and save dialogs of the common dialog: Qt's own file dialog, the same on every desktop. A
 // name chosen without an extension gets the default one; the full path comes back with the file title.
 // An initial folder that does not exist gives way to the current folder.
+// The print-setup dialog: the user chooses the printer (or printing to a PDF file), its paper and
+// orientation for the printouts that follow. Cancelling it is run-time error 32755.
 class CommonDialog : public FileDialogs {
 public:
     explicit CommonDialog(QWidget* owner = nullptr) : owner_(owner) {}
     ChosenFile showOpen(const FileDialogRequest& request) override;
     ChosenFile showSave(const FileDialogRequest& request) override;
+    void showPrinter(QPrinter& printer);
 
 private:
     QWidget* owner_;
@@ -119,6 +127,10 @@ struct FileDialogCall {
 // user picks or types, or with nothing for a cancel.
 using FileDialogResponder = std::function<std::optional<QString>(const FileDialogCall&)>;
 void setFileDialogResponder(FileDialogResponder responder);
+// With a responder installed (tests) no print setup is shown: the responder answers in its place, true
+// for accepting.
+using PrintSetupResponder = std::function<bool(QPrinter&)>;
+void setPrintSetupResponder(PrintSetupResponder responder);
 
 // A button painted in its design colours, flat and without the shading of the style. Switched off
 // itself it draws its text grey; a button that only waits in a disabled window keeps its look.

@@ -11,6 +11,7 @@ constexpr int subscript_out_of_range = 9;
 constexpr int type_mismatch = 13;
 constexpr int file_not_found = 53;
 constexpr int path_not_found = 76;
+constexpr int printer_error = 482;
 constexpr int dialog_cancelled = 32755;
 } // namespace rt
 

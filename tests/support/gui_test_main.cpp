@@ -1,13 +1,14 @@
 // The main of every widget test program: a QApplication on the offscreen platform, a temporary program
 // folder of its own (so that no settings file or data folder of a real installation is touched), a
-// modal responder, an input responder and a file-dialog responder that fail unexpected windows, today's
-// date from the clock unless a test sets one, and an end-program handler and a document opener that
-// only record.
+// modal responder, an input responder, a file-dialog responder and a print-setup responder that fail
+// unexpected windows, today's date from the clock unless a test sets one, and an end-program handler
+// and a document opener that only record.
 #include "platform/platform.h"
 #include "support/file_dialog_script.h"
 #include "support/gui_state.h"
 #include "support/input_script.h"
 #include "support/modal_script.h"
+#include "support/print_setup_script.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ class ModalScriptCheck : public ::testing::EmptyTestEventListener {
         ModalScript::clear();
         InputScript::clear();
         FileDialogScript::clear();
+        PrintSetupScript::clear();
         platform::setToday(QDate());
         GuiState::endProgramCalls = 0;
         GuiState::openedDocuments.clear();
@@ -31,9 +33,11 @@ class ModalScriptCheck : public ::testing::EmptyTestEventListener {
         EXPECT_TRUE(ModalScript::empty()) << "a modal window the test expected did not appear";
         EXPECT_TRUE(InputScript::empty()) << "an input box the test expected did not appear";
         EXPECT_TRUE(FileDialogScript::empty()) << "a file dialog the test expected did not appear";
+        EXPECT_TRUE(PrintSetupScript::empty()) << "a print setup the test expected did not appear";
         ModalScript::clear();
         InputScript::clear();
         FileDialogScript::clear();
+        PrintSetupScript::clear();
     }
 };
 } // namespace
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     ModalScript::install();
     InputScript::install();
     FileDialogScript::install();
+    PrintSetupScript::install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalScriptCheck);
     return RUN_ALL_TESTS();

@@ -345,6 +345,7 @@ MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent)
     chainTabOrder();
 
     connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(mnu_drucken, &QAction::triggered, this, &MainWindow::mnu_drucken_Click);
     connectToolWindows();
     connectMenuCommands();
     for (QLineEdit* b : Text1)

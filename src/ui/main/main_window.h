@@ -15,6 +15,7 @@
 
 class ErrorReport;
 class MessageDisplay;
+class PrintOutput;
 class QAction;
 class QContextMenuEvent;
 class QDropEvent;
@@ -130,6 +131,15 @@ public:
     // The unit-conversion window while it is open.
     dimum* unitWindow() const;
 
+    // Where "Drucken" prints: the program's printer. Until then the command prints nothing. The other
+    // windows that print (the overview) print there too.
+    void attachPrinter(PrintOutput& output) { printOutput_ = &output; }
+    PrintOutput* printOutput() const { return printOutput_; }
+    // The analysis holds something to print: an input or the pH from the capacities.
+    bool eincheck() const;
+    // "Drucken": the print dialog for the current analysis, or message 12 when there is nothing to print.
+    void mnu_drucken_Click();
+
     // Control arrays by field number; nullptr where a row has no such control.
     std::array<QLineEdit*, 41> Text1{};
     std::array<QLabel*, 41> Label2{};
@@ -201,6 +211,7 @@ private:
     Werteingabe* wf_ = nullptr;
     ErrorReport* errors_ = nullptr;
     MessageDisplay* messages_ = nullptr;
+    PrintOutput* printOutput_ = nullptr;
     // Set while a box is being left: what the input check and the recalculation do to the focus (a
     // message window, the focus put back) is no leaving of a box by the user.
     bool leaving_ = false;

@@ -25,6 +25,7 @@ void Program::start() {
     chemistry = std::make_unique<subcalc>(state, format, *messages, *main);
     main->attach(*chemistry, format, errors);
     main->attachMessages(*messages);
+    main->attachPrinter(printer);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());

@@ -4,6 +4,7 @@
 #include "format/werteingabe.h"
 #include "messages/bb_msg.h"
 #include "messages/nachricht.h"
+#include "printing/program_printer.h"
 #include "shared/module_state.h"
 #include "ui/main/main_window.h"
 
@@ -11,7 +12,7 @@
 
 // One run of the program: the one module state, the error window, the number texts, the main window
 // (the first window the platform shows), the message window and the chemistry, which writes two of the
-// main window's captions.
+// main window's captions. The printer outlives the windows that print on it.
 class Program {
 public:
     Program();
@@ -22,6 +23,7 @@ public:
     x_Modul_VL state;
     ErrorWindow errors;
     Werteingabe format{errors};
+    ProgramPrinter printer;
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<NachrichtDisplay> messages;
     std::unique_ptr<subcalc> chemistry;

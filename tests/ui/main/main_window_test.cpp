@@ -328,8 +328,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemAndOfferNeitherTemperatureCorrectionNor
         EXPECT_EQ(a->isVisible(), a != w.mnu2_tk && a != w.mnu2_plausi) << a->text().toStdString();
 }
 
-TEST_F(MainWindowTest, TheItemsOfOtherWindowsDoNothingYet) {
-    for (QAction* a : {w.mnu_drucken, w.mnu2_pfad, w.mnu2_fatext, w.mnu2_ana})
+TEST_F(MainWindowTest, TheItemOfTheOverviewDoesNothingYet) {
+    for (QAction* a : {w.mnu2_ana})
         a->trigger();
     EXPECT_EQ(GuiState::endProgramCalls, 0);
 }
