@@ -140,9 +140,7 @@ Dateien::Dateien(x_Modul_VL& state, MessageDisplay& messages, ErrorReport& error
 
     connect(Command1, &QPushButton::clicked, this, &Dateien::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Dateien::Command2_Click);
-    for (QObject* o :
-         {static_cast<QObject*>(Label8), static_cast<QObject*>(Command1), static_cast<QObject*>(Command2)})
-        o->installEventFilter(this);
+    Label8->installEventFilter(this);
     const struct {
         QLineEdit* box;
         int number;
@@ -413,13 +411,6 @@ bool Dateien::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton && Label8->rect().contains(mouse->position().toPoint()))
             Label8_Click();
         return true;
-    }
-    if ((watched == Command1 || watched == Command2) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QPushButton*>(watched)->click();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

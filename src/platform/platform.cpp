@@ -333,6 +333,7 @@ QPushButton* dialogButton(const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false);
     b->setDefault(false);
+    pressWithEnter(*b);
     return b;
 }
 

@@ -89,7 +89,8 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
 
-// A push button of a dialog that Enter in one of the dialog's boxes does not press.
+// A push button of a dialog that Enter in one of the dialog's boxes does not press; Enter on the button
+// itself presses it, as on Windows.
 QPushButton* dialogButton(const QString& text, QWidget* parent);
 
 // The text colour and, when given, the background colour of a control, held in every state of the

@@ -67,7 +67,6 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect,
     b->setGeometry(rect);
     b->setFont(font);
     platform::setButtonColours(*b, background, Qt::black);
-    platform::pressWithEnter(*b);
     return b;
 }
 
