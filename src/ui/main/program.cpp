@@ -1,5 +1,6 @@
 #include "ui/main/program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -7,6 +8,8 @@
 Program::Program() = default;
 
 Program::~Program() {
+    // The overview reads the main window's captions; it goes first.
+    delete overview;
     if (errors.window()) delete errors.window();
 }
 
@@ -21,6 +24,7 @@ void Program::start() {
     messages = std::make_unique<NachrichtDisplay>(state, main.get());
     chemistry = std::make_unique<subcalc>(state, format, *messages, *main);
     main->attach(*chemistry, format, errors);
+    QObject::connect(main->mnu2_ana, &QAction::triggered, main.get(), [this] { showOverview(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());
@@ -30,4 +34,20 @@ void Program::start() {
     // The first window is the active one once shown; not every desktop reports that activation (one
     // without a window manager never does), so the first activation is not left to the window system.
     main->Form_Activate();
+}
+
+void Program::showOverview() {
+    if (!overview) {
+        // A window of its own, not one of the main window's: it stays usable whenever the main window
+        // waits disabled behind the intro or a unit conversion.
+        overview = new analysen(state, *main, *messages, errors);
+        QRect placed = overview->frameGeometry();
+        placed.moveCenter(main->frameGeometry().center());
+        overview->move(placed.topLeft());
+    }
+    overview->show();
+    overview->raise();
+    overview->activateWindow();
+    // Not every desktop reports the activation of a window (one without a window manager never does).
+    overview->Form_Activate();
 }
