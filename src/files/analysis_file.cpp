@@ -5,12 +5,10 @@
 #include "shared/fields.h"
 #include "shared/text.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace {
 const QString kExtension = QStringLiteral("vla");
-const QString kFilter = QStringLiteral("Veltrona-Dateien|*.vla");
 const QString kHeaderEnd = QStringLiteral("ende");
 // The end record is 999, 0, 0; records from 100 on that are not the end record are passed over.
 constexpr int end_record = 999;
@@ -19,16 +17,6 @@ constexpr int first_passed_over = 100;
 // The quantities that have a record: the pH and carbonate block, then the hardness block.
 bool hasRecord(int n) {
     return (n >= field::lf && n <= field::si) || (n >= field::se && n <= field::fe);
-}
-
-// The whole file, or nothing when it cannot be opened or read: a missing file, a missing folder, a
-// folder in its place.
-std::optional<QByteArray> fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
 }
 
 // Reads the value records up to the end record or the end of the file and hands each one to store;
@@ -57,8 +45,7 @@ template <typename Place> bool readHeaderLines(RecordReader& reader, int count, 
     return true;
 }
 
-// After a load_main: the header of the file into the header dialog for viewing. A sampling date that
-// the picker cannot show is taken out of the header, or every later save would stop at it.
+// After a load_main: the header of the file into the header dialog for viewing.
 bool fillForViewing(const AnalysisReading& with) {
     auto& h = with.state.analysis_header;
     HeaderFields& fields = with.fields;
@@ -67,19 +54,7 @@ bool fillForViewing(const AnalysisReading& with) {
         fields.setText(box, h[box]);
     fields.setText(6, h[header::creation_date]);
     fields.setText(7, h[header::remark]);
-    if (!trimBlanks(h[header::sampling_date]).isEmpty()) {
-        if (const auto date = pickerDate(h[header::sampling_date])) {
-            fields.setSamplingDate(*date);
-            fields.setSamplingDateVisible(true);
-            return true;
-        }
-        h[header::sampling_date].clear();
-        fields.setSamplingDateVisible(false);
-        return false;
-    }
-    h[header::sampling_date].clear();
-    fields.setSamplingDateVisible(false);
-    return true;
+    return showSamplingDate(fields, h[header::sampling_date]);
 }
 
 bool readIntoAnalysis(const QByteArray& bytes, const AnalysisReading& with) {
@@ -168,24 +143,16 @@ bool dateispeichern(x_Modul_VL& state, const QString& pfad, const QString& dname
 }
 
 void dateiladen(Value& f, const AnalysisReading& with) {
-    FileDialogRequest request;
-    request.initialFolder = with.state.settings[skey::data_path];
-    request.filter = kFilter;
-    request.defaultExtension = kExtension;
-    ChosenFile chosen;
-    try {
-        chosen = with.dialogs.showOpen(request);
-    } catch (const RuntimeError& e) {
-        // Every number above 32000 is a dialog's cancel.
-        if (e.number() <= 32000) throw;
+    const auto chosen = chooseFileToOpen(with.dialogs, with.state.settings[skey::data_path], kExtension);
+    if (!chosen) {
         f = qint32(load_cancelled);
         return;
     }
-    const QString path = trimBlanks(chosen.path);
+    const QString& path = *chosen;
     const bool intoOverview = valueToDouble(f) == load_overview;
 
     // Read before anything is cleared: a file that cannot be read leaves the current analysis as it was.
-    const auto bytes = fileBytes(path);
+    const auto bytes = readRecordFile(path);
     if (!bytes) {
         f = qint32(load_not_found);
         return;

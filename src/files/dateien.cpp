@@ -45,7 +45,6 @@ const QString kProjectSaving = QStringLiteral("projekt");
 const QString kProjectAbandoned = QStringLiteral("abbruch");
 const QString kAnalysisExtension = QStringLiteral("vla");
 const QString kProjectExtension = QStringLiteral("vlk");
-const QString kFilterStart = QStringLiteral("Veltrona-Dateien|*.");
 
 const QString kFormLoadLocation = QStringLiteral(" dateien\\ps_formload");
 const QString kToggleLocation = QStringLiteral(" dateien\\ps_L8");
@@ -369,7 +368,7 @@ void Dateien::Command1_Click() {
         const QString extension = project ? kProjectExtension : kAnalysisExtension;
         FileDialogRequest request;
         request.initialFolder = s.settings[skey::data_path];
-        request.filter = kFilterStart + extension;
+        request.filter = fileFilter(extension);
         request.defaultExtension = extension;
         request.fileName = h[header::file_name];
         // A cancel, like any failure before the file is written, ends the save with the window open.
@@ -421,6 +420,10 @@ bool Dateien::dateispeichern(const QString& pfad, const QString& dname) {
 
 void Dateien::dateiladen(Value& f, MainAnalysis* main) {
     ::dateiladen(f, {s, CommonDialog1, *this, messages_, main});
+}
+
+void Dateien::projektladen(Value& f, OverviewColumns& overview) {
+    ::projektladen(f, {s, CommonDialog1, *this, messages_, overview});
 }
 
 void Dateien::setText(int box, const QString& text) {

@@ -4,6 +4,7 @@
 // layer and Qt Widgets.
 
 #include "files/header_fields.h"
+#include "files/project_file.h"
 #include "files/remark_text.h"
 #include "messages/message_display.h"
 #include "platform/platform.h"
@@ -53,6 +54,8 @@ public:
     bool dateispeichern(const QString& pfad, const QString& dname);
     // main is the main window that a load_main clears before it reads.
     void dateiladen(Value& f, MainAnalysis* main = nullptr);
+    // The project file into the overview, with this window's boxes and dialogs (see project_file.h).
+    void projektladen(Value& f, OverviewColumns& overview);
 
     // The boxes as the readers fill them.
     void setText(int box, const QString& text) override;

@@ -1,5 +1,8 @@
 #include "files/file_dialogs.h"
 
+#include "shared/runtime_error.h"
+#include "shared/text.h"
+
 namespace {
 // Where the file name starts: behind the last separator of either kind.
 qsizetype fileNameStart(const QString& path) {
@@ -21,4 +24,22 @@ QString withExtension(const QString& path, const QString& extension) {
     const qsizetype point = path.lastIndexOf(u'.');
     const QString stem = point >= start ? path.left(point) : path;
     return stem + u'.' + extension;
+}
+
+QString fileFilter(const QString& extension) {
+    return QStringLiteral("Veltrona-Dateien|*.") + extension;
+}
+
+std::optional<QString> chooseFileToOpen(FileDialogs& dialogs, const QString& dataPath,
+                                        const QString& extension) {
+    FileDialogRequest request;
+    request.initialFolder = dataPath;
+    request.filter = fileFilter(extension);
+    request.defaultExtension = extension;
+    try {
+        return trimBlanks(dialogs.showOpen(request).path);
+    } catch (const RuntimeError& e) {
+        if (e.number() <= 32000) throw;
+        return std::nullopt;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The open and save dialogs as the file procedures use them: the properties set before showing a dialog
 // and the file the user chose. The GUI shows them through the platform layer; core tests answer them
@@ -38,3 +39,11 @@ QString withDefaultExtension(const QString& path, const QString& extension);
 // The extension of a path's file name replaced: everything after the last point of the file name, or
 // "." and the extension appended when the file name has none. The folders stay whole, points and all.
 QString withExtension(const QString& path, const QString& extension);
+
+// The open dialog of the file readers: the data folder, the filter "Veltrona-Dateien|*." with the
+// extension, the extension as default; the chosen path without outer blanks, or nothing when the user
+// cancelled (every failure number above 32000 is a dialog's cancel).
+std::optional<QString> chooseFileToOpen(FileDialogs& dialogs, const QString& dataPath,
+                                        const QString& extension);
+// "Veltrona-Dateien|*." followed by the extension.
+QString fileFilter(const QString& extension);

@@ -29,6 +29,17 @@ public:
     virtual void datenkill(const Value& hx) = 0;
 };
 
+// The captions of the main window's rows as the overview copies them, by field number: the quantity
+// name (Label5), the unit button (Command1) and the unit label (Label3). A row without such a control
+// is run-time error 9; unitButtonCaption is nothing where the row has a unit label in place of a button.
+class MainRowCaptions {
+public:
+    virtual ~MainRowCaptions() = default;
+    virtual QString quantityCaption(int f) const = 0;
+    virtual std::optional<QString> unitButtonCaption(int f) const = 0;
+    virtual QString unitLabelCaption(int f) const = 0;
+};
+
 // Dateien.projektspeichern, the writer of the overview's project file: the overview provides it to the
 // header dialog's project-save mode. False when the file could not be written.
 class ProjectWriter {
@@ -36,6 +47,11 @@ public:
     virtual ~ProjectWriter() = default;
     virtual bool projektspeichern(const QString& pfad, const QString& dname) = 0;
 };
+
+// The sampling date of a header read from a file into the header dialog for viewing: shown in the
+// picker, or the picker hidden when the date is blank. A date that the picker cannot show is taken out of
+// the header (or every later save would stop at it), the picker hidden, and the result is false.
+bool showSamplingDate(HeaderFields& fields, QString& samplingDate);
 
 // The dates the header dialog's date picker takes: a text dd.mm.yyyy of a day from 1 January 1601 on,
 // the first day the picker can show.

@@ -1,5 +1,6 @@
 #include "files/record_syntax.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <array>
 #include <charconv>
@@ -142,6 +143,14 @@ bool writeRecordFile(const QString& path, const QByteArray& bytes) {
     // truncated new one and report success. Leaving without commit discards the new file.
     if (file.write(bytes) != bytes.size() || !file.flush()) return false;
     return file.commit();
+}
+
+std::optional<QByteArray> readRecordFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
 }
 
 RecordReader::RecordReader(QByteArray windows1252) : bytes_(std::move(windows1252)) {}

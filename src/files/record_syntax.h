@@ -45,6 +45,9 @@ private:
 // Replaces the file at path with the bytes as one step: the previous file stays whole unless the new
 // one has been written completely. False when the file could not be replaced.
 bool writeRecordFile(const QString& path, const QByteArray& bytes);
+// The whole file at path, or nothing when it cannot be opened or read: a missing file, a missing folder,
+// a folder in its place.
+std::optional<QByteArray> readRecordFile(const QString& path);
 
 // Reads the fields of a whole file's bytes one after the other, whatever lines they stand on. Blanks
 // before a field are skipped. A field that starts with a double quote runs to the next double quote,

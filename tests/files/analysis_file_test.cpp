@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -64,15 +63,10 @@ void fillSample(x_Modul_VL& s) {
 // The state, the dialogs, the header dialog's boxes, the main window and the message window of one read.
 class AnalysisFileTest : public ::testing::Test {
 protected:
-    AnalysisFileTest() { s.settings[skey::data_path] = dir.path(); }
+    AnalysisFileTest() { s.settings[skey::data_path] = dir.folder(); }
 
-    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString put(const QString& name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString path(const QString& name) const { return dir.path(name); }
+    QString put(const QString& name, const QByteArray& bytes) const { return dir.put(name, bytes); }
 
     // Reads the file the user picks in the open dialog; f on return.
     int load(int mode, const QString& picked) {
@@ -89,7 +83,7 @@ protected:
         return t;
     }
 
-    QTemporaryDir dir;
+    TestFolder dir;
     x_Modul_VL s;
     ScriptedFileDialogs dialogs;
     RecordingHeaderFields fields;
@@ -173,7 +167,7 @@ TEST_F(AnalysisFileTest, ReadsTheSampleFileBackIntoTheAnalysis) {
     EXPECT_EQ(fields.samplingDateVisible, true);
 
     ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].initialFolder, dir.path());
+    EXPECT_EQ(dialogs.requests[0].initialFolder, dir.folder());
     EXPECT_EQ(dialogs.requests[0].defaultExtension, QStringLiteral("vla"));
     EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Veltrona-Dateien|*.vla"));
 }
@@ -245,7 +239,7 @@ TEST_F(AnalysisFileTest, OnlyTheHeaderAndTheEndRecordForAnEmptyAnalysis) {
 TEST_F(AnalysisFileTest, AFileThatCannotBeWrittenIsAFailedWriteAndKeepsTheOldFile) {
     const QString old = put(QStringLiteral("alt.vla"), "alt");
     // A folder in place of the file cannot be replaced.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.vla")));
+    ASSERT_TRUE(QDir(dir.folder()).mkdir(QStringLiteral("ordner.vla")));
     EXPECT_FALSE(dateispeichern(s, path(QStringLiteral("ordner.vla")), QStringLiteral("ordner.vla")));
     EXPECT_FALSE(dateispeichern(s, path(QStringLiteral("fehlt/probe.vla")), QStringLiteral("probe.vla")));
     QFile file(old);
@@ -283,7 +277,7 @@ TEST_F(AnalysisFileTest, OddFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s = x_Modul_VL();
-        s.settings[skey::data_path] = dir.path();
+        s.settings[skey::data_path] = dir.folder();
         messages.shown.clear();
         const QString file = put(QStringLiteral("odd.vla"), c.bytes);
 
@@ -329,7 +323,7 @@ TEST_F(AnalysisFileTest, ASamplingDateThePickerRefuses) {
 }
 
 TEST_F(AnalysisFileTest, AFileThatCannotBeOpenedIsNotFoundAndChangesNothing) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.vla")));
+    ASSERT_TRUE(QDir(dir.folder()).mkdir(QStringLiteral("ordner.vla")));
     for (const QString& missing : {path(QStringLiteral("fehlt.vla")), path(QStringLiteral("fehlt/probe.vla")),
                                    path(QStringLiteral("ordner.vla")), QString()}) {
         SCOPED_TRACE(missing.toStdString());

@@ -564,6 +564,28 @@ void MainWindow::setLabel2Caption(int index, const QString& caption) {
     Label2[index]->setText(caption);
 }
 
+namespace {
+// The control of row f, or run-time error 9 where the row has none.
+template <typename Control> const Control& rowControl(const std::array<Control*, 41>& controls, int f) {
+    if (f < 0 || f >= static_cast<int>(controls.size()) || !controls[f])
+        throw RuntimeError(rt::subscript_out_of_range);
+    return *controls[f];
+}
+} // namespace
+
+QString MainWindow::quantityCaption(int f) const {
+    return rowControl(Label5, f).text();
+}
+
+std::optional<QString> MainWindow::unitButtonCaption(int f) const {
+    if (f >= 0 && f < static_cast<int>(Command1.size()) && !Command1[f]) return std::nullopt;
+    return rowControl(Command1, f).text();
+}
+
+QString MainWindow::unitLabelCaption(int f) const {
+    return rowControl(Label3, f).text();
+}
+
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QMainWindow::event(event);

@@ -60,7 +60,8 @@ private:
 // the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions. Typing
 // into a box and leaving it tests the input and recalculates the whole analysis.
 // The analysis reader clears the analysis through MainAnalysis before it reads a file.
-class MainWindow : public QMainWindow, public MainCaptions, public MainAnalysis {
+// The overview copies the captions of the rows through MainRowCaptions.
+class MainWindow : public QMainWindow, public MainCaptions, public MainAnalysis, public MainRowCaptions {
     Q_OBJECT
 public:
     explicit MainWindow(x_Modul_VL& state, QWidget* parent = nullptr);
@@ -75,6 +76,9 @@ public:
     void mnu_ende_Click();
 
     void setLabel2Caption(int index, const QString& caption) override;
+    QString quantityCaption(int f) const override;
+    std::optional<QString> unitButtonCaption(int f) const override;
+    QString unitLabelCaption(int f) const override;
 
     // What the input boxes work with: the chemistry (built over this window's captions), the number
     // texts and the error window. Until then the window only shows.

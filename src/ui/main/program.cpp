@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -9,6 +10,8 @@
 Program::Program() = default;
 
 Program::~Program() {
+    // The overview reads the main window's captions; it goes first.
+    delete overview;
     if (errors.window()) delete errors.window();
 }
 
@@ -26,6 +29,7 @@ void Program::start() {
     main->attach(*chemistry, format, errors);
     main->attachMessages(*messages);
     main->attachPrinter(printer);
+    QObject::connect(main->mnu2_ana, &QAction::triggered, main.get(), [this] { showOverview(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = main->frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());
@@ -35,4 +39,20 @@ void Program::start() {
     // The first window is the active one once shown; not every desktop reports that activation (one
     // without a window manager never does), so the first activation is not left to the window system.
     main->Form_Activate();
+}
+
+void Program::showOverview() {
+    if (!overview) {
+        // A window of its own, not one of the main window's: it stays usable whenever the main window
+        // waits disabled behind the intro or a unit conversion.
+        overview = new analysen(state, *main, *messages, errors);
+        QRect placed = overview->frameGeometry();
+        placed.moveCenter(main->frameGeometry().center());
+        overview->move(placed.topLeft());
+    }
+    overview->show();
+    overview->raise();
+    overview->activateWindow();
+    // Not every desktop reports the activation of a window (one without a window manager never does).
+    overview->Form_Activate();
 }
