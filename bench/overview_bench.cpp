@@ -3,8 +3,10 @@
 // before redrawing that; all offscreen. overview_load is the overview's own work (the analysis reader
 // into the transfer texts, each column written through the row layout, the window redrawn);
 // overview_clicks goes through the headers as the user does, where each click also builds and shows the
-// header dialog of its file. overview_ratio.sh prints the ratio of the medians of overview_load and the
-// baseline, which is to stay at or below 3.
+// header dialog of its file. The program prints the ratio of the medians of overview_load and the
+// baseline, which is to stay at or below 3, in every mode it runs in, and that of the clicks beside it.
+#include "median_ratio.h"
+
 #include "files/analysen.h"
 #include "files/analysis_file.h"
 #include "files/record_syntax.h"
@@ -197,7 +199,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter(MedianReporter::Clock::real);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    const auto baseline = reporter.median("baseline/real_time");
+    printRatio("eight analyses through the headers against the baseline",
+               reporter.median("overview_clicks/real_time"), baseline, std::nullopt);
+    return printRatio("eight analyses loaded into the overview against the baseline",
+                      reporter.median("overview_load/real_time"), baseline, 3.0)
+               ? 0
+               : 1;
 }

@@ -137,8 +137,7 @@ analysen::analysen(x_Modul_VL& state, const MainRowCaptions& main, MessageDispla
 
     for (int k = 1; k <= overview::columns; ++k)
         connect(Label1[k], &ColumnHeader::clicked, this, [this, k] { Label1_Click(k); });
-    // "ausdrucken " belongs to the printout of the overview and is connected by it.
-    for (int i : {close_button, clear_button, save_project_button, load_project_button})
+    for (int i = close_button; i <= load_project_button; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 
     Form_Load();
@@ -455,6 +454,9 @@ void analysen::Command1_Click(int Index) {
             break;
         case load_project_button:
             loadProject();
+            break;
+        case print_button:
+            if (printOverview) printOverview();
             break;
         default:
             break;

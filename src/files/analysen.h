@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QPushButton;
@@ -66,6 +67,9 @@ public:
     void setCellText(int row, int column, const QString& text) override;
     void markColumnLoaded(int k) override;
     bool projektspeichern(const QString& pfad, const QString& dname) override;
+
+    // What "ausdrucken " does: the print dialog of the overview, which the program holds.
+    std::function<void()> printOverview;
 
     QTableWidget* MSFlexGrid1 = nullptr;
     QFrame* Frame2 = nullptr;

@@ -25,7 +25,7 @@ struct PrintContext {
     PrintOutput& output;
     ErrorReport& errors;
     const AnalysisSource* analysis = nullptr;
-    const OverviewSource* overview = nullptr;
+    const OverviewView* overview = nullptr;
 };
 
 // Prints the current analysis (print_analysis) or the overview (print_overview): the print dialog is

@@ -22,8 +22,6 @@ constexpr int overview_unit_column = 53;
 constexpr int overview_column_step = 14;
 constexpr int value_width = 8;
 constexpr int title_length = 8;
-constexpr int last_grid_row = 24;
-constexpr int overview_columns = 8;
 
 const int kBlock1[] = {field::lf, field::ph, field::temp, field::ks82, field::ks43, field::kb82};
 const int kBlock2[] = {field::se, field::kh, field::nkh, field::ca, field::mg, field::cl, field::fe};
@@ -106,7 +104,7 @@ int overviewColumn(int n) {
     return overview_unit_column + overview_column_step * n;
 }
 
-void printOverview(Printer& p, const OverviewSource* o) {
+void printOverview(Printer& p, const OverviewView* o) {
     emptyLine(p);
     emptyLine(p);
     emptyLine(p);
@@ -114,7 +112,7 @@ void printOverview(Printer& p, const OverviewSource* o) {
         p.print({PrintItem::tab(overview_name_column), PrintItem::text(kFileNameHeading)}, LineEnd::keeps);
     });
     int n = 0;
-    for (int k = 1; k <= overview_columns; ++k) {
+    for (int k = 1; k <= overview::columns; ++k) {
         step([&] {
             if (!window(o).columnLoaded(k)) return;
             ++n;
@@ -123,18 +121,18 @@ void printOverview(Printer& p, const OverviewSource* o) {
         });
     }
     emptyLine(p);
-    for (int r = 0; r <= last_grid_row; ++r) {
+    for (int r = 0; r <= overview::last_row; ++r) {
         step([&] {
-            p.print({PrintItem::tab(overview_name_column), PrintItem::text(window(o).cell(r, 0)),
-                     PrintItem::tab(overview_unit_column), PrintItem::text(window(o).cell(r, 1))},
+            p.print({PrintItem::tab(overview_name_column), PrintItem::text(window(o).cellText(r, 0)),
+                     PrintItem::tab(overview_unit_column), PrintItem::text(window(o).cellText(r, 1))},
                     LineEnd::keeps);
         });
         n = 0;
-        for (int k = 1; k <= overview_columns; ++k) {
+        for (int k = 1; k <= overview::columns; ++k) {
             step([&] {
                 if (!window(o).columnLoaded(k)) return;
                 ++n;
-                QString cell = trimBlanks(window(o).cell(r, k + 1));
+                QString cell = trimBlanks(window(o).cellText(r, overview::gridColumnOf(k)));
                 if (r == 0) cell = printedOverviewDate(cell);
                 p.print({PrintItem::tab(overviewColumn(n)), PrintItem::text(cell)}, LineEnd::keeps);
             });
@@ -155,8 +153,8 @@ QString printedOverviewDate(const QString& cell) {
     return cell.left(6) + cell.right(2);
 }
 
-void papier(Printer& printer, const QString& X, const AnalysisSource* analysis,
-            const OverviewSource* overview, ErrorReport& errors) {
+void papier(Printer& printer, const QString& X, const AnalysisSource* analysis, const OverviewView* overview,
+            ErrorReport& errors) {
     double kind = 0;
     step([&] { kind = leadingNumber(X); });
     if (kind == print_analysis) printAnalysis(printer, analysis);

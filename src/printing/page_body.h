@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/overview_view.h"
 #include "printing/printer.h"
 
 class ErrorReport;
@@ -16,25 +17,13 @@ public:
     virtual QString text(MainControl control, int f) const = 0;
 };
 
-// The overview window as its printout reads it.
-class OverviewSource {
-public:
-    virtual ~OverviewSource() = default;
-    // Column k (1 to 8) holds an analysis: the tag of its header label is "1".
-    virtual bool columnLoaded(int k) const = 0;
-    // The caption of its header label.
-    virtual QString columnTitle(int k) const = 0;
-    // The text of the grid cell in row r (0 to 24) and grid column c (0 to 9).
-    virtual QString cell(int r, int c) const = 0;
-};
-
 // Drucker.papier: the body of a printout below its header, and the end of the printer's document. X is
 // the kind of printout as the dialog keeps it: 2 the analysis of the main window in three blocks of
 // rows, 3 the overview grid with one column per loaded analysis. A failing step is skipped and the
 // printout goes on; a document the printer could not print is reported through the error window. A
 // window that is not there (nullptr) fails every step that reads it.
-void papier(Printer& printer, const QString& X, const AnalysisSource* analysis,
-            const OverviewSource* overview, ErrorReport& errors);
+void papier(Printer& printer, const QString& X, const AnalysisSource* analysis, const OverviewView* overview,
+            ErrorReport& errors);
 
 // The value of an analysis row: without outer blanks, right-aligned in eight characters; a longer value
 // is printed whole.

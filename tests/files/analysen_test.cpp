@@ -3,11 +3,13 @@
 #include "files/dateien.h"
 #include "messages/message_tables.h"
 #include "platform/platform.h"
+#include "printing/drucker.h"
 #include "shared/fields.h"
 #include "support/fakes.h"
 #include "support/file_dialog_script.h"
 #include "support/main_window_chemistry.h"
 #include "support/modal_script.h"
+#include "support/print_setup_script.h"
 #include "support/sample_files.h"
 #include "support/sample_overview.h"
 #include "support/typing.h"
@@ -17,9 +19,11 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -672,6 +676,42 @@ TEST(ProgramOverview, ThreeAnalysesSavedAsAProjectAndLoadedAgain) {
     ASSERT_FALSE(program.overview.isNull());
     EXPECT_EQ(program.overview->Label1[1]->Tag, QString());
     EXPECT_EQ(program.overview->MSFlexGrid1->item(1, 2)->text(), QString());
+    w.hide();
+}
+} // namespace
+
+namespace {
+TEST(ProgramOverview, AusdruckenPrintsTheOverviewInLandscapeOnTheProgramsPrinter) {
+    TestFolder dir;
+    const QString file =
+        writeAnalysis(dir.path(QStringLiteral("Probe 2.vla")), QStringLiteral("16.05.2023"), kAnalysisB);
+    Program program;
+    program.start();
+    MainWindow& w = *program.main;
+    w.intro()->Command1[2]->click();
+    w.mnu2_ana->trigger();
+    analysen& o = *program.overview;
+    FileDialogScript::expectOpen(file);
+    ModalScript::expectButton(kBack);
+    QTest::mouseClick(o.Label1[1], Qt::LeftButton);
+    ASSERT_TRUE(o.Command1[3]->isEnabled());
+
+    ModalScript::expect([](QDialog& d) {
+        auto* dialog = qobject_cast<Drucker*>(&d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Command1->text(), q("Analysen Übersicht"));
+        EXPECT_TRUE(platform::pressButton(d, QStringLiteral("drucken")));
+    });
+    const QString pdf = dir.path(QStringLiteral("uebersicht.pdf"));
+    PrintSetupScript::expect([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    o.Command1[3]->click();
+
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(program.printer.device().pageLayout().orientation(), QPageLayout::Landscape);
     w.hide();
 }
 } // namespace

@@ -9,7 +9,7 @@
 // The overview window as its printout reads it: eight header labels over a grid of 25 rows and 10
 // columns. The names and units stand in grid columns 0 and 1 ("name<r>" and "unit<r>" until they are
 // taken from the main window), overview column k in grid column k + 1.
-class FakeOverview : public OverviewSource {
+class FakeOverview : public OverviewView {
 public:
     FakeOverview() {
         for (int r = 0; r <= 24; ++r) {
@@ -19,7 +19,7 @@ public:
     }
     bool columnLoaded(int k) const override { return loaded.count(k) > 0; }
     QString columnTitle(int k) const override { return titles.count(k) ? titles.at(k) : QString(); }
-    QString cell(int r, int c) const override {
+    QString cellText(int r, int c) const override {
         const auto it = cells.find({r, c});
         return it == cells.end() ? QString() : it->second;
     }

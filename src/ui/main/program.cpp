@@ -1,6 +1,7 @@
 #include "ui/main/program.h"
 
 #include "platform/platform.h"
+#include "printing/drucker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,9 @@ void Program::showOverview() {
         // A window of its own, not one of the main window's: it stays usable whenever the main window
         // waits disabled behind the intro or a unit conversion.
         overview = new analysen(state, *main, *messages, errors);
+        overview->printOverview = [this] {
+            showPrintDialog({state, printer, errors, nullptr, overview}, print_overview, overview);
+        };
         QRect placed = overview->frameGeometry();
         placed.moveCenter(main->frameGeometry().center());
         overview->move(placed.topLeft());

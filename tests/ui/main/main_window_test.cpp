@@ -328,12 +328,6 @@ TEST_F(MainWindowTest, MenusHoldEveryItemAndOfferNeitherTemperatureCorrectionNor
         EXPECT_EQ(a->isVisible(), a != w.mnu2_tk && a != w.mnu2_plausi) << a->text().toStdString();
 }
 
-TEST_F(MainWindowTest, TheItemOfTheOverviewDoesNothingYet) {
-    for (QAction* a : {w.mnu2_ana})
-        a->trigger();
-    EXPECT_EQ(GuiState::endProgramCalls, 0);
-}
-
 namespace {
 QColor paintedAt(const QImage& window, const QWidget* w, QPoint inside) {
     return window.pixelColor(w->mapTo(w->window(), inside));
