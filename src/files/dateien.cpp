@@ -88,7 +88,7 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect)
     auto* b = platform::dialogButton(text, parent);
     b->setGeometry(rect);
     b->setFont(arial(9, true));
-    setColours(b, Qt::black, kLightYellow);
+    platform::setButtonColours(*b, kLightYellow, Qt::black);
     return b;
 }
 

@@ -478,3 +478,12 @@ TEST_F(HeaderDialog, TheProjectSaveWritesThroughTheOverviewsWriter) {
     EXPECT_TRUE(failing.isVisible());
     EXPECT_EQ(s.file_state[fstate::save_state], QStringLiteral("projekt"));
 }
+
+TEST_F(HeaderDialog, TheButtonsArePaintedInTheirLightYellow) {
+    Dateien d(s, messages, errors);
+    showActive(d);
+    const QImage shown = d.grab().toImage();
+    for (const QPushButton* b : {d.Command1, d.Command2})
+        EXPECT_EQ(shown.pixelColor(b->mapTo(&d, QPoint(4, b->height() / 2))), QColor(255, 255, 192))
+            << b->text().toStdString();
+}
