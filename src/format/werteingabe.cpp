@@ -105,7 +105,9 @@ struct Handback {
 // formz on a number: the display text into z, and what pq is to become.
 Handback formatNumber(double v0, int st, QString& z) {
     finiteOrOverflow(v0);
-    int m = st < 0 ? -st : st;
+    // Every mode from 13 on shows the nine-decimal text, so the smallest int, which has no positive
+    // counterpart, counts as 13.
+    int m = st >= 0 ? st : (st < -13 ? 13 : -st);
     const bool was11 = m == 11;
     if (was11) m = 1;
 
@@ -163,7 +165,11 @@ Handback formatNumber(double v0, int st, QString& z) {
         shown = {nine.rounded(m - 2), true, m - 2};
     }
     z = shown.text();
-    return {Handback::number, shown.value.toDouble()};
+    // The fifteen digits of a value next to the largest double can round up beyond it: the text shows
+    // them, but read back as a number it overflows.
+    const double value = shown.value.toDouble();
+    if (st >= 0) finiteOrOverflow(value);
+    return {Handback::number, value};
 }
 } // namespace
 
