@@ -125,6 +125,18 @@ TEST_F(WerteingabeTest, FormzTinyValuesGiveTheEmptyText) {
     w.formz(pq, z, 3);
     EXPECT_EQ(z, QString());
     EXPECT_TRUE(isEmpty(pq));
+
+    // Whole numbers show no digit for zero, so in mode 1 a negative value as small shows no sign
+    // either, not a lone "-".
+    pq = -0.0000000004;
+    z = q("old");
+    w.formz(pq, z, 1);
+    EXPECT_EQ(z, QString());
+    EXPECT_TRUE(isEmpty(pq));
+    z = q("-0.000000004");
+    w.wertformat(z, 1);
+    EXPECT_EQ(z, QString());
+    EXPECT_TRUE(errors.reports.empty());
 }
 
 TEST_F(WerteingabeTest, FormzWithANegativeModeNeverWritesTheValueBack) {
