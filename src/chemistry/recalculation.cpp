@@ -16,3 +16,13 @@ void subcalc::berechnen() {
     secamg();
     khnkh();
 }
+
+// The capacity goes before anything is computed, so that no result of the recalculation stands on a
+// value the window no longer holds.
+void subcalc::emptyLockedCapacity() {
+    const Fixed p = s.values[field::ph];
+    if (p >= 1.0 && p < 8.2)
+        s.clearField(field::ks82);
+    else if (p >= 8.2)
+        s.clearField(field::kb82);
+}

@@ -31,6 +31,10 @@ public:
     void secamg();
     void khnkh();
 
+    // A water below pH 8.2 has no acid capacity to that pH, and one at or above it no base capacity:
+    // the capacity the measured pH excludes is emptied, before the main window recalculates.
+    void emptyLockedCapacity();
+
     // The recalculation after every accepted input, the ten steps in their fixed order (the main
     // window redisplays afterwards).
     void berechnen();

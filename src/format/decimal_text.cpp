@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <limits>
 
 namespace {
 using uint128 = unsigned __int128;
@@ -335,7 +336,9 @@ double DecimalText::toDouble() const {
         p += coefficientDigits(p);
         *p++ = 'e';
         p = std::to_chars(p, buf + sizeof buf, exponent).ptr;
-        std::from_chars(buf, p, v);
+        // Fifteen digits rounded up next to the largest double can lie beyond it.
+        if (std::from_chars(buf, p, v).ec == std::errc::result_out_of_range)
+            v = digitCount() + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return neg ? -v : v;
 }

@@ -44,7 +44,7 @@ struct DecimalText {
     // "1,23E+05": one digit, a comma, two decimals, an exponent of at least two digits. The value
     // must already be rounded to three significant digits.
     std::string scientific() const;
-    // The nearest double to the decimal value.
+    // The nearest double to the decimal value, an infinity beyond the largest double.
     double toDouble() const;
 
 private:

@@ -56,7 +56,13 @@ QString intText(qint32 i) {
 // The three cases of mode 1 on a rounded decimal text: whole numbers without decimals, two decimals
 // from 1 on, two significant digits below 1 (k zeros directly after the comma).
 Shown modeOne(const DecimalText& v, int k, bool whole) {
-    if (whole) return {v.rounded(0), false, 0};
+    if (whole) {
+        // "#" shows no digit for zero, and a negative value too small for the rounded text shows no
+        // sign either: a lone "-" would be no number.
+        DecimalText r = v.rounded(0);
+        if (r.isZero()) r.neg = false;
+        return {r, false, 0};
+    }
     if (v.hasIntegerDigits()) return {v.rounded(2), false, 2};
     return {v.rounded(k + 2), true, k + 2};
 }
@@ -105,7 +111,9 @@ struct Handback {
 // formz on a number: the display text into z, and what pq is to become.
 Handback formatNumber(double v0, int st, QString& z) {
     finiteOrOverflow(v0);
-    int m = st < 0 ? -st : st;
+    // Every mode from 13 on shows the nine-decimal text, so the smallest int, which has no positive
+    // counterpart, counts as 13.
+    int m = st >= 0 ? st : (st < -13 ? 13 : -st);
     const bool was11 = m == 11;
     if (was11) m = 1;
 
@@ -145,6 +153,11 @@ Handback formatNumber(double v0, int st, QString& z) {
     Shown shown{nine, false, 9};
     if (m == 1) {
         shown = modeOne(nine, nine.zerosAfterComma(9), nine.isWhole() && !was11);
+        // Nothing shown, as for a positive value below 0.0000000005: no value either.
+        if (shown.value.isZero() && shown.decimals == 0) {
+            z.clear();
+            return {Handback::empty};
+        }
     } else if (m == 12) {
         const int k = nine.zerosAfterComma(9);
         shown = nine.hasIntegerDigits() ? Shown{nine.rounded(3), false, 3}
@@ -163,7 +176,11 @@ Handback formatNumber(double v0, int st, QString& z) {
         shown = {nine.rounded(m - 2), true, m - 2};
     }
     z = shown.text();
-    return {Handback::number, shown.value.toDouble()};
+    // The fifteen digits of a value next to the largest double can round up beyond it: the text shows
+    // them, but read back as a number it overflows.
+    const double value = shown.value.toDouble();
+    if (st >= 0) finiteOrOverflow(value);
+    return {Handback::number, value};
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "shared/runtime_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -18,6 +19,9 @@ double toDouble(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
     if (ec == std::errc::result_out_of_range) {
         // Tell overflow from underflow by the decimal exponent of the first significant digit.
+        // The exponent is held within a bound beyond the length of any text, so that adding the
+        // digits before the point cannot overflow and a huge exponent keeps its sign.
+        constexpr long long exponent_bound = 1LL << 62;
         long long exp10 = 0;
         const auto e = text.find('e');
         if (e != std::string::npos) {
@@ -25,8 +29,8 @@ double toDouble(const std::string& text) {
             long long parsed = 0;
             const auto r = std::from_chars(expText.data(), expText.data() + expText.size(), parsed);
             if (r.ec == std::errc::result_out_of_range)
-                parsed = expText.starts_with('-') ? -1000000 : 1000000;
-            exp10 = parsed;
+                parsed = expText.starts_with('-') ? -exponent_bound : exponent_bound;
+            exp10 = std::clamp(parsed, -exponent_bound, exponent_bound);
         }
         const std::string mantissa = text.substr(0, e);
         const auto point = mantissa.find('.');

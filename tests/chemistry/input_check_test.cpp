@@ -40,15 +40,8 @@ struct Given {
     const char* text = nullptr; // the stored text when it is not the value with four decimals
 };
 
-class InputCheckTest : public ::testing::Test {
+class InputCheckTest : public ::testing::Test, protected RecordingChemistry {
 protected:
-    x_Modul_VL s;
-    RecordingErrorReport errors;
-    Werteingabe wf{errors};
-    RecordingMessageDisplay display{s};
-    RecordingCaptions captions;
-    subcalc calc{s, wf, display, captions};
-
     QString ein;
     std::vector<std::pair<qint64, QString>> before;
 

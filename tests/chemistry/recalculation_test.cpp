@@ -19,15 +19,8 @@ struct Shown {
     const char* text;
 };
 
-class RecalculationTest : public ::testing::Test {
+class RecalculationTest : public ::testing::Test, protected RecordingChemistry {
 protected:
-    x_Modul_VL s;
-    RecordingErrorReport errors;
-    Werteingabe wf{errors};
-    RecordingMessageDisplay display{s};
-    RecordingCaptions captions;
-    subcalc calc{s, wf, display, captions};
-
     void TearDown() override {
         EXPECT_TRUE(errors.reports.empty());
         EXPECT_TRUE(display.shown.empty());

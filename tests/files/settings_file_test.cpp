@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 #if defined(Q_OS_UNIX)
 #include "support/file_size_limit.h"
@@ -330,18 +331,51 @@ TEST_F(SettingsFileTest, AProgramFolderThatCannotHoldTheFileFailsTheWrite) {
 }
 
 #if defined(Q_OS_UNIX)
-TEST_F(SettingsFileTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
+TEST_F(SettingsFileTest, AWriteInterruptedAtAnyRecordLeavesThePreviousFileWhole) {
     const QByteArray previous = sampleFile("vlrn.ini");
     writeIni(previous);
     SettingsFile::iniladen(state);
     state.settings[10] = QStringLiteral("/neu");
-    bool saved = true;
-    {
-        const FileSizeLimit limit(20);
-        saved = saveKeepingCompanyHeader();
+    const x_Modul_VL changed = state;
+
+    // The new file as it is written when nothing stops it, and where each of its records starts.
+    QTemporaryDir elsewhere;
+    state.app_path = elsewhere.path();
+    ASSERT_TRUE(saveKeepingCompanyHeader());
+    state.app_path = changed.app_path;
+    QFile newFile(QDir(elsewhere.path()).filePath(QStringLiteral("vlrn.ini")));
+    ASSERT_TRUE(newFile.open(QIODevice::ReadOnly));
+    const QByteArray written = newFile.readAll();
+    std::vector<qsizetype> recordStarts{0};
+    for (qsizetype end = written.indexOf("\r\n"); end >= 0 && end + 2 < written.size();
+         end = written.indexOf("\r\n", end + 2))
+        recordStarts.push_back(end + 2);
+    ASSERT_EQ(recordStarts.size(), 12u);
+
+    for (std::size_t record = 0; record < recordStarts.size(); ++record) {
+        const qsizetype start = recordStarts[record];
+        const qsizetype end = record + 1 < recordStarts.size() ? recordStarts[record + 1] : written.size();
+        // The write stops before the record, and inside it.
+        for (const qsizetype limit : {start, (start + end) / 2}) {
+            state = changed;
+            bool saved = true;
+            {
+                const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+                saved = saveKeepingCompanyHeader();
+            }
+            EXPECT_FALSE(saved) << "record " << record + 1 << ", " << limit << " bytes";
+            EXPECT_EQ(iniBytes(), previous) << "record " << record + 1 << ", " << limit << " bytes";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList{"vlrn.ini"});
+        }
     }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(iniBytes(), previous);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"vlrn.ini"});
+
+    // With room for the whole file the same write replaces it.
+    state = changed;
+    {
+        const FileSizeLimit sizeLimit(static_cast<rlim_t>(written.size()));
+        ASSERT_TRUE(saveKeepingCompanyHeader());
+    }
+    EXPECT_EQ(iniBytes(), written);
 }
 #endif

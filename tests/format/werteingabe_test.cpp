@@ -3,6 +3,7 @@
 #include "support/run_time_error.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 class WerteingabeTest : public ::testing::Test {
@@ -124,6 +125,18 @@ TEST_F(WerteingabeTest, FormzTinyValuesGiveTheEmptyText) {
     w.formz(pq, z, 3);
     EXPECT_EQ(z, QString());
     EXPECT_TRUE(isEmpty(pq));
+
+    // Whole numbers show no digit for zero, so in mode 1 a negative value as small shows no sign
+    // either, not a lone "-".
+    pq = -0.0000000004;
+    z = q("old");
+    w.formz(pq, z, 1);
+    EXPECT_EQ(z, QString());
+    EXPECT_TRUE(isEmpty(pq));
+    z = q("-0.000000004");
+    w.wertformat(z, 1);
+    EXPECT_EQ(z, QString());
+    EXPECT_TRUE(errors.reports.empty());
 }
 
 TEST_F(WerteingabeTest, FormzWithANegativeModeNeverWritesTheValueBack) {
@@ -157,6 +170,55 @@ TEST_F(WerteingabeTest, FormzReportsItsRunTimeErrorsAndReturns) {
     EXPECT_EQ(reportTexts(), (std::vector<QString>{q(" 6 werteingabe\\formz"), q(" 13 werteingabe\\formz")}));
     ASSERT_EQ(errors.reports.size(), 2u);
     EXPECT_EQ(errors.reports[0].res, error_report);
+}
+
+TEST_F(WerteingabeTest, FormzNextToTheLargestDoubleOverflowsWhereTheShownNumberLiesBeyondIt) {
+    // Fifteen digits of the largest double round up to 1,79769313486232E+308, above it.
+    const double largest = std::numeric_limits<double>::max();
+    for (int mode : {2, 4, 0, 1}) {
+        Value pq = largest;
+        QString z;
+        w.formz(pq, z, mode);
+        EXPECT_EQ(std::get<double>(pq), largest) << mode;
+        if (mode != 2) EXPECT_TRUE(z.startsWith(q("179769313486232000"))) << mode;
+    }
+    EXPECT_EQ(reportTexts(), std::vector<QString>(4, q(" 6 werteingabe\\formz")));
+
+    // Without the value handed back the text alone is shown.
+    errors.reports.clear();
+    Value pq = -largest;
+    QString z;
+    w.formz(pq, z, -3);
+    EXPECT_EQ(z, q("-179769313486232") + QString(294, QLatin1Char('0')) + q(",0"));
+    EXPECT_TRUE(errors.reports.empty());
+
+    // Just below, the fifteen digits stay within the range: the value is the number shown.
+    pq = 1.79769313486231e308;
+    w.formz(pq, z, 4);
+    EXPECT_EQ(std::get<double>(pq), 1.79769313486231e308);
+    EXPECT_EQ(z, q("179769313486231") + QString(294, QLatin1Char('0')) + q(",00"));
+
+    QString text = q("1.7976931348623157e308");
+    w.wertformat(text, 2);
+    EXPECT_EQ(reportTexts(), std::vector<QString>{q(" 6 werteingabe\\wertformat")});
+}
+
+TEST_F(WerteingabeTest, FormzTakesTheModesAtTheEndsOfTheIntRangeAsModesFrom13On) {
+    const int smallest = std::numeric_limits<int>::min();
+    const int largest = std::numeric_limits<int>::max();
+    Value pq = 12.345;
+    QString z;
+    w.formz(pq, z, smallest);
+    EXPECT_EQ(z, q("12,345000000"));
+    EXPECT_EQ(std::get<double>(pq), 12.345);
+    pq = -0.5;
+    w.formz(pq, z, largest);
+    EXPECT_EQ(z, q("-,500000000"));
+    EXPECT_EQ(std::get<double>(pq), -0.5);
+    pq = Fixed();
+    w.formz(pq, z, smallest);
+    EXPECT_EQ(z, q("0,0000000"));
+    EXPECT_TRUE(errors.reports.empty());
 }
 
 TEST_F(WerteingabeTest, Wertformat) {

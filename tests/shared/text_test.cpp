@@ -30,6 +30,20 @@ TEST(Text, NumbersBeyondTheDoubleRangeOverflow) {
     EXPECT_EQ(leadingNumber(QStringLiteral("1e-400")), 0);
     EXPECT_EQ(leadingNumber(QStringLiteral("0.") + QString(5000, QLatin1Char('0')) + QStringLiteral("1")), 0);
     EXPECT_THROW(parseWholeNumber(QString(400, QLatin1Char('9'))), RuntimeError);
+
+    // Exponents at the ends of the 64-bit range, with digits before the point that add to them.
+    const char* overflowing[] = {"1E9223372036854775807", "100e9223372036854775807",
+                                 "0.001e9223372036854775807", "5e99999999999999999999"};
+    for (const char* text : overflowing) {
+        EXPECT_THROW(leadingNumber(QLatin1String(text)), RuntimeError) << text;
+        EXPECT_THROW(parseWholeNumber(QLatin1String(text)), RuntimeError) << text;
+    }
+    const char* underflowing[] = {"1E-9223372036854775808", "100e-9223372036854775807",
+                                  "5e-99999999999999999999"};
+    for (const char* text : underflowing) {
+        EXPECT_EQ(leadingNumber(QLatin1String(text)), 0) << text;
+        EXPECT_EQ(parseWholeNumber(QLatin1String(text)), 0.0) << text;
+    }
 }
 
 TEST(Text, WholeNumberTexts) {

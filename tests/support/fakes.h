@@ -1,6 +1,8 @@
 #pragma once
 
 #include "chemistry/main_captions.h"
+#include "chemistry/subcalc.h"
+#include "format/werteingabe.h"
 #include "messages/message_display.h"
 #include "shared/error_report.h"
 #include "shared/module_state.h"
@@ -54,4 +56,14 @@ public:
         QString caption;
     };
     std::vector<Write> writes;
+};
+
+// The chemistry over the recording fakes, with a module state of its own.
+struct RecordingChemistry {
+    x_Modul_VL s;
+    RecordingErrorReport errors;
+    Werteingabe wf{errors};
+    RecordingMessageDisplay display{s};
+    RecordingCaptions captions;
+    subcalc calc{s, wf, display, captions};
 };

@@ -813,19 +813,8 @@ void MainWindow::leaveFocusedBox() {
     if (ix >= 0) Text1_LostFocus(ix);
 }
 
-// A water below pH 8.2 has no acid capacity to that pH, and one at or above it no base capacity. The
-// capacity the measured pH excludes goes before anything is computed, so that no result of this
-// recalculation stands on a value the window no longer holds.
-void MainWindow::emptyLockedCapacity() {
-    const Fixed p = s.values[field::ph];
-    if (p >= 1.0 && p < 8.2)
-        s.clearField(field::ks82);
-    else if (p >= 8.2)
-        s.clearField(field::kb82);
-}
-
 void MainWindow::berechnen() {
-    emptyLockedCapacity();
+    calc_->emptyLockedCapacity();
     calc_->berechnen();
     darstellen();
 }

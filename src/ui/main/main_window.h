@@ -202,7 +202,6 @@ private:
     void showContextMenu(int ix, const QContextMenuEvent& event);
     void dropInto(int ix, QDropEvent& event);
     int nextBox(int ix, int d) const;
-    void emptyLockedCapacity();
     void setLocked(int ix, bool locked);
 
     x_Modul_VL& s;

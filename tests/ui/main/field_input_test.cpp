@@ -431,29 +431,20 @@ TEST_F(FieldInput, ARunTimeErrorWhileLeavingABoxIsReportedAndTheProgramGoesOn) {
 namespace {
 // The same inputs through the core alone: the input check, the capacity that the pH excludes taken
 // out, the ten steps.
-class CoreChain {
+class CoreChain : public RecordingChemistry {
 public:
     void input(int ix, const QString& typed) {
         s.last_field = static_cast<qint16>(ix);
         QString ein = typed;
         int fh = 0;
         calc.checkeingabe(ix, ein, fh);
-        const Fixed ph = s.values[field::ph];
-        if (ph >= 1.0 && ph < 8.2) s.clearField(field::ks82);
-        if (ph >= 8.2) s.clearField(field::kb82);
+        calc.emptyLockedCapacity();
         calc.berechnen();
     }
     QString caption(int index) const {
         const auto it = captions.captions.find(index);
         return it == captions.captions.end() ? QString() : it->second;
     }
-
-    x_Modul_VL s;
-    RecordingErrorReport errors;
-    Werteingabe wf{errors};
-    RecordingMessageDisplay display{s};
-    RecordingCaptions captions;
-    subcalc calc{s, wf, display, captions};
 };
 
 struct Typed {
