@@ -22,6 +22,7 @@
 
 namespace {
 using platform::arial;
+using platform::makeButton;
 using platform::setColours;
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -81,14 +82,6 @@ QLineEdit* makeBox(QWidget* parent, const QRect& rect) {
     auto* b = new QLineEdit(parent);
     b->setGeometry(rect);
     b->setFont(arial(9.75));
-    return b;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect) {
-    auto* b = platform::dialogButton(text, parent);
-    b->setGeometry(rect);
-    b->setFont(arial(9, true));
-    platform::setButtonColours(*b, kLightYellow, Qt::black);
     return b;
 }
 
@@ -205,8 +198,8 @@ void Dateien::buildControls() {
     setColours(Label9, kRed);
     Label9->hide();
 
-    Command1 = makeButton(this, kSave, twipsRect(1000, 6130, 2200, 400));
-    Command2 = makeButton(this, kBack, twipsRect(4600, 6130, 2200, 400));
+    Command1 = makeButton(this, kSave, twipsRect(1000, 6130, 2200, 400), arial(9, true), kLightYellow);
+    Command2 = makeButton(this, kBack, twipsRect(4600, 6130, 2200, 400), arial(9, true), kLightYellow);
 
     QWidget::setTabOrder(Text1, Text2);
     QWidget::setTabOrder(Text2, Text3);

@@ -20,6 +20,7 @@
 
 namespace {
 using platform::arial;
+using platform::makeButton;
 using platform::setColours;
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -44,13 +45,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     l->setFont(arial(9, true));
     setColours(l, colour);
     return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect) {
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(rect);
-    b->setFont(arial(9, true));
-    return b;
 }
 
 // The picture of the window: a folder tree, a folder with two subfolders below it.
@@ -129,8 +123,8 @@ void datenpfad::buildControls() {
 
     auto* picture = new FolderTreePicture(this);
     picture->setGeometry(twipsRect(5880, 1320, 1200, 1200));
-    Command1[1] = makeButton(this, kSave, twipsRect(5580, 4020, 1980, 450));
-    Command1[2] = makeButton(this, kCancel, twipsRect(5580, 4710, 1980, 450));
+    Command1[1] = makeButton(this, kSave, twipsRect(5580, 4020, 1980, 450), arial(9, true));
+    Command1[2] = makeButton(this, kCancel, twipsRect(5580, 4710, 1980, 450), arial(9, true));
 
     Label3[2] = makeLabel(this, QString(), twipsRect(240, 5460, 7300, 300), kBlue);
 

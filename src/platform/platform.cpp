@@ -329,10 +329,15 @@ void setInputResponder(InputResponder r) {
     inputResponder() = std::move(r);
 }
 
-QPushButton* dialogButton(const QString& text, QWidget* parent) {
+QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
+                        const QColor& background) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->setGeometry(rect);
+    // A font of its own costs start-up time; a button in the font it inherits keeps it.
+    if (font != b->font()) b->setFont(font);
+    if (background.isValid()) setButtonColours(*b, background, Qt::black);
     pressWithEnter(*b);
     return b;
 }

@@ -89,9 +89,11 @@ QString inputBox(const InputBoxRequest& request, QWidget* parent = nullptr);
 using InputResponder = std::function<std::optional<QString>(QInputDialog&)>;
 void setInputResponder(InputResponder responder);
 
-// A push button of a dialog that Enter in one of the dialog's boxes does not press; Enter on the button
-// itself presses it, as on Windows.
-QPushButton* dialogButton(const QString& text, QWidget* parent);
+// A push button of a window design at its place, in its font and, when a background is given, painted
+// flat in that colour with a black caption. Enter in one of the window's boxes does not press it; Enter
+// on the button itself does, as on Windows.
+QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
+                        const QColor& background = QColor());
 
 // The text colour and, when given, the background colour of a control, held in every state of the
 // control (a disabled window keeps its look).

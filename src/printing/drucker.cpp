@@ -18,6 +18,7 @@
 
 namespace {
 using platform::arial;
+using platform::makeButton;
 using platform::setColours;
 using platform::twipsRect;
 
@@ -58,15 +59,6 @@ QLineEdit* makeBox(QWidget* parent, const QRect& rect, bool locked) {
     b->setFont(arial(9.75));
     b->setReadOnly(locked);
     setColours(b, kDarkBlue, locked ? kTitleGreen : kWhite);
-    return b;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
-                        const QColor& background) {
-    auto* b = platform::dialogButton(text, parent);
-    b->setGeometry(rect);
-    b->setFont(font);
-    platform::setButtonColours(*b, background, Qt::black);
     return b;
 }
 

@@ -20,6 +20,7 @@
 
 namespace {
 using platform::arial;
+using platform::makeButton;
 using platform::setColours;
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -55,13 +56,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, bool 
     l->setFont(arial(9, bold));
     setColours(l, kNavy);
     return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect) {
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(rect);
-    b->setFont(arial(9, true));
-    return b;
 }
 
 qint16 keyCodeOf(const QKeyEvent& key) {
@@ -180,8 +174,8 @@ void firma::buildControls() {
 
     Label3[0] = makeLabel(this, kCountCaption, twipsRect(240, 3330, 1800, 300), false);
     Label3[1] = makeLabel(this, QString(), twipsRect(2100, 3330, 600, 300));
-    Command1[1] = makeButton(this, kSave, twipsRect(5700, 3300, 2100, 450));
-    Command1[2] = makeButton(this, kCancel, twipsRect(8040, 3300, 2100, 450));
+    Command1[1] = makeButton(this, kSave, twipsRect(5700, 3300, 2100, 450), arial(9, true));
+    Command1[2] = makeButton(this, kCancel, twipsRect(8040, 3300, 2100, 450), arial(9, true));
 
     for (int i = 1; i <= preview_box; ++i)
         QWidget::setTabOrder(Text1[i - 1], Text1[i]);

@@ -36,6 +36,7 @@
 
 namespace {
 using platform::arial;
+using platform::makeButton;
 // The colours hold in every state of the control, so the window keeps its look while it waits disabled
 // behind the intro.
 using platform::setColours;
@@ -227,16 +228,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     setFontOf(l, font);
     l->setAlignment(align);
     return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& text, const QRect& rect, const QFont& font,
-                        const QColor& background) {
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(rect);
-    setFontOf(b, font);
-    platform::setButtonColours(*b, background, Qt::black);
-    platform::pressWithEnter(*b);
-    return b;
 }
 
 // A decoration line of the window, in twips.
