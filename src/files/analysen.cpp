@@ -3,6 +3,7 @@
 #include "files/analysis_file.h"
 #include "files/dateien.h"
 #include "messages/message_tables.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "shared/fields.h"
 #include "shared/text.h"
@@ -90,31 +91,23 @@ constexpr int blank_row_height = 240;
 constexpr int line_top = 1180;
 
 // The picture of the window: a sheet of columns.
-class GridPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        p.setPen(QPen(kWhite, 1.5));
-        p.setBrush(QColor(255, 255, 224));
-        p.drawRect(r);
-        p.setBrush(kHeaderGreen);
-        p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() / 5));
-        p.setPen(QPen(kBlue, 1));
-        for (int i = 1; i <= 3; ++i) {
-            const double x = r.left() + r.width() * i / 4;
-            p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-        }
-        for (int i = 2; i <= 4; ++i) {
-            const double y = r.top() + r.height() * i / 5;
-            p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-        }
+void drawGrid(QPainter& p, const QRectF& box) {
+    const QRectF r = platform::decorationArea(p, box);
+    p.setPen(QPen(kWhite, 1.5));
+    p.setBrush(QColor(255, 255, 224));
+    p.drawRect(r);
+    p.setBrush(kHeaderGreen);
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() / 5));
+    p.setPen(QPen(kBlue, 1));
+    for (int i = 1; i <= 3; ++i) {
+        const double x = r.left() + r.width() * i / 4;
+        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     }
-};
+    for (int i = 2; i <= 4; ++i) {
+        const double y = r.top() + r.height() * i / 5;
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    }
+}
 
 int wholeNumber(const QString& text) {
     return static_cast<int>(leadingNumber(text));
@@ -144,7 +137,7 @@ analysen::analysen(x_Modul_VL& state, const MainRowCaptions& main, MessageDispla
 }
 
 void analysen::buildControls() {
-    Image1 = new GridPicture(this);
+    Image1 = new platform::Picture(drawGrid, this);
     Image1->setGeometry(twipsRect(400, 200, 1000, 850));
 
     Label4 = new QLabel(kTitle, this);

@@ -5,6 +5,7 @@
 #include "files/text_check.h"
 #include "files/text_check_box.h"
 #include "messages/message_tables.h"
+#include "platform/picture.h"
 #include "shared/fields.h"
 #include "shared/text.h"
 
@@ -86,38 +87,30 @@ QLineEdit* makeBox(QWidget* parent, const QRect& rect) {
 }
 
 // The picture of the window: a sheet of a file over a folder.
-class FilePicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        const double w = r.width();
-        const double h = r.height();
-        QPainterPath folder;
-        folder.moveTo(r.left(), r.top() + h * 0.25);
-        folder.lineTo(r.left() + w * 0.35, r.top() + h * 0.25);
-        folder.lineTo(r.left() + w * 0.42, r.top() + h * 0.35);
-        folder.lineTo(r.right(), r.top() + h * 0.35);
-        folder.lineTo(r.right(), r.bottom());
-        folder.lineTo(r.left(), r.bottom());
-        folder.closeSubpath();
-        p.setPen(QPen(kNavy, 1.5));
-        p.setBrush(QColor(255, 210, 90));
-        p.drawPath(folder);
-        const QRectF sheet(r.left() + w * 0.2, r.top(), w * 0.55, h * 0.75);
-        p.setBrush(Qt::white);
-        p.drawRect(sheet);
-        p.setPen(QPen(QColor(0, 0, 255), 1));
-        for (int i = 1; i <= 4; ++i) {
-            const double y = sheet.top() + sheet.height() * i / 5.5;
-            p.drawLine(QPointF(sheet.left() + w * 0.06, y), QPointF(sheet.right() - w * 0.06, y));
-        }
+void drawFile(QPainter& p, const QRectF& box) {
+    const QRectF r = platform::decorationArea(p, box);
+    const double w = r.width();
+    const double h = r.height();
+    QPainterPath folder;
+    folder.moveTo(r.left(), r.top() + h * 0.25);
+    folder.lineTo(r.left() + w * 0.35, r.top() + h * 0.25);
+    folder.lineTo(r.left() + w * 0.42, r.top() + h * 0.35);
+    folder.lineTo(r.right(), r.top() + h * 0.35);
+    folder.lineTo(r.right(), r.bottom());
+    folder.lineTo(r.left(), r.bottom());
+    folder.closeSubpath();
+    p.setPen(QPen(kNavy, 1.5));
+    p.setBrush(QColor(255, 210, 90));
+    p.drawPath(folder);
+    const QRectF sheet(r.left() + w * 0.2, r.top(), w * 0.55, h * 0.75);
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    for (int i = 1; i <= 4; ++i) {
+        const double y = sheet.top() + sheet.height() * i / 5.5;
+        p.drawLine(QPointF(sheet.left() + w * 0.06, y), QPointF(sheet.right() - w * 0.06, y));
     }
-};
+}
 } // namespace
 
 Dateien::Dateien(x_Modul_VL& state, MessageDisplay& messages, ErrorReport& errors, QWidget* parent)
@@ -181,7 +174,7 @@ void Dateien::buildControls() {
     Text6 = makeBox(this, twipsRect(2100, 2400, 1300, 315));
     Text6->setReadOnly(true);
 
-    auto* picture = new FilePicture(this);
+    auto* picture = new platform::Picture(drawFile, this);
     picture->setGeometry(twipsRect(6450, 500, 1000, 1000));
 
     Label7 = makeLabel(this, kLabel7, twipsRect(150, 3250, 4000, 280));

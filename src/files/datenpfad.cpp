@@ -4,6 +4,7 @@
 #include "files/settings_file.h"
 #include "messages/message_tables.h"
 #include "platform/folder_lists.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "shared/fields.h"
 #include "shared/runtime_error.h"
@@ -48,37 +49,29 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
 }
 
 // The picture of the window: a folder tree, a folder with two subfolders below it.
-class FolderTreePicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        const double u = std::min(r.width(), r.height()) / 10;
-        const auto folder = [&](double x, double y) {
-            QPainterPath path;
-            path.moveTo(x, y + u);
-            path.lineTo(x + 1.5 * u, y + u);
-            path.lineTo(x + 2 * u, y + 1.5 * u);
-            path.lineTo(x + 4 * u, y + 1.5 * u);
-            path.lineTo(x + 4 * u, y + 3.5 * u);
-            path.lineTo(x, y + 3.5 * u);
-            path.closeSubpath();
-            p.drawPath(path);
-        };
-        p.setPen(QPen(kNavy, 1.5));
-        p.drawLine(QPointF(r.left() + u, r.top() + 4 * u), QPointF(r.left() + u, r.top() + 8.5 * u));
-        p.drawLine(QPointF(r.left() + u, r.top() + 5.5 * u), QPointF(r.left() + 3 * u, r.top() + 5.5 * u));
-        p.drawLine(QPointF(r.left() + u, r.top() + 8.5 * u), QPointF(r.left() + 3 * u, r.top() + 8.5 * u));
-        p.setBrush(QColor(255, 210, 90));
-        folder(r.left(), r.top());
-        folder(r.left() + 3 * u, r.top() + 3 * u);
-        folder(r.left() + 3 * u, r.top() + 6 * u);
-    }
-};
+void drawFolderTree(QPainter& p, const QRectF& box) {
+    const QRectF r = platform::decorationArea(p, box);
+    const double u = std::min(r.width(), r.height()) / 10;
+    const auto folder = [&](double x, double y) {
+        QPainterPath path;
+        path.moveTo(x, y + u);
+        path.lineTo(x + 1.5 * u, y + u);
+        path.lineTo(x + 2 * u, y + 1.5 * u);
+        path.lineTo(x + 4 * u, y + 1.5 * u);
+        path.lineTo(x + 4 * u, y + 3.5 * u);
+        path.lineTo(x, y + 3.5 * u);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    p.setPen(QPen(kNavy, 1.5));
+    p.drawLine(QPointF(r.left() + u, r.top() + 4 * u), QPointF(r.left() + u, r.top() + 8.5 * u));
+    p.drawLine(QPointF(r.left() + u, r.top() + 5.5 * u), QPointF(r.left() + 3 * u, r.top() + 5.5 * u));
+    p.drawLine(QPointF(r.left() + u, r.top() + 8.5 * u), QPointF(r.left() + 3 * u, r.top() + 8.5 * u));
+    p.setBrush(QColor(255, 210, 90));
+    folder(r.left(), r.top());
+    folder(r.left() + 3 * u, r.top() + 3 * u);
+    folder(r.left() + 3 * u, r.top() + 6 * u);
+}
 } // namespace
 
 bool storableDataPath(const QString& folder) {
@@ -121,7 +114,7 @@ void datenpfad::buildControls() {
     Dir1->setGeometry(twipsRect(360, 1770, 4860, 3390));
     Dir1->setFont(arial(9.75));
 
-    auto* picture = new FolderTreePicture(this);
+    auto* picture = new platform::Picture(drawFolderTree, this);
     picture->setGeometry(twipsRect(5880, 1320, 1200, 1200));
     Command1[1] = makeButton(this, kSave, twipsRect(5580, 4020, 1980, 450), arial(9, true));
     Command1[2] = makeButton(this, kCancel, twipsRect(5580, 4710, 1980, 450), arial(9, true));

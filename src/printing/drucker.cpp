@@ -2,6 +2,7 @@
 
 #include "files/text_check.h"
 #include "files/text_check_box.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "printing/page_header.h"
 #include "printing/program_printer.h"
@@ -63,33 +64,25 @@ QLineEdit* makeBox(QWidget* parent, const QRect& rect, bool locked) {
 }
 
 // The decoration of the window: a printer with a sheet coming out of it.
-class PrinterPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        const double w = r.width();
-        const double h = r.height();
-        p.setPen(QPen(kDarkBlue, 1.5));
-        p.setBrush(kWhite);
-        const QRectF sheet(r.left() + w * 0.25, r.top(), w * 0.5, h * 0.45);
-        p.drawRect(sheet);
-        p.setBrush(QColor(90, 110, 140));
-        p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.35, w, h * 0.4), w * 0.06, w * 0.06);
-        p.setBrush(kWhite);
-        const QRectF out(r.left() + w * 0.2, r.top() + h * 0.62, w * 0.6, h * 0.38);
-        p.drawRect(out);
-        p.setPen(QPen(QColor(0, 0, 255), 1));
-        for (int i = 1; i <= 3; ++i) {
-            const double y = out.top() + out.height() * i / 4.5;
-            p.drawLine(QPointF(out.left() + w * 0.06, y), QPointF(out.right() - w * 0.06, y));
-        }
+void drawPrinter(QPainter& p, const QRectF& box) {
+    const QRectF r = platform::decorationArea(p, box);
+    const double w = r.width();
+    const double h = r.height();
+    p.setPen(QPen(kDarkBlue, 1.5));
+    p.setBrush(kWhite);
+    const QRectF sheet(r.left() + w * 0.25, r.top(), w * 0.5, h * 0.45);
+    p.drawRect(sheet);
+    p.setBrush(QColor(90, 110, 140));
+    p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.35, w, h * 0.4), w * 0.06, w * 0.06);
+    p.setBrush(kWhite);
+    const QRectF out(r.left() + w * 0.2, r.top() + h * 0.62, w * 0.6, h * 0.38);
+    p.drawRect(out);
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    for (int i = 1; i <= 3; ++i) {
+        const double y = out.top() + out.height() * i / 4.5;
+        p.drawLine(QPointF(out.left() + w * 0.06, y), QPointF(out.right() - w * 0.06, y));
     }
-};
+}
 
 // The decimal text of the kind, as the dialog keeps it.
 QString kindText(const Value& X) {
@@ -136,7 +129,7 @@ void Drucker::buildControls() {
     Command1 = makeButton(this, QString(), twipsRect(0, 0, 6210, 500), titleFont, kTitleGreen);
     Command1->setFocusPolicy(Qt::NoFocus);
 
-    Image1 = new PrinterPicture(this);
+    Image1 = new platform::Picture(drawPrinter, this);
     Image1->setGeometry(twipsRect(2600, 700, 1000, 1000));
 
     Label1 = makeLabel(this, kLabel1, twipsRect(240, 1950, 1900, 315));

@@ -307,17 +307,6 @@ QFont textFont() {
     return arial(9.75, false);
 }
 
-Picture::Picture(Painter draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {}
-
-void Picture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    draw_(p, QRectF(rect()));
-}
-
-void Picture::mousePressEvent(QMouseEvent*) {
-    emit clicked();
-}
-
 MainWindow::MainWindow(x_Modul_VL& state, QWidget* parent) : QMainWindow(parent), s(state) {
     setWindowTitle(kCaption);
     auto* area = new FormArea(this);
@@ -451,7 +440,7 @@ void MainWindow::buildOtherControls(QWidget* area) {
         setColours(Label2[index], kBlue, kGrey);
     }
 
-    Image1[0] = new Picture(drawInfoPicture, area);
+    Image1[0] = new platform::Picture(drawInfoPicture, area);
     Image1[0]->setGeometry(twipsRect(800, 3750, 900, 1200));
     Image1[0]->setCursor(Qt::PointingHandCursor);
 }
@@ -462,7 +451,7 @@ void MainWindow::buildCompanyPanel(QWidget* area) {
     Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
     setColours(Frame1, Qt::black, kWhite);
 
-    Image1[7] = new Picture(drawLogoSpace, Frame1);
+    Image1[7] = new platform::Picture(drawLogoSpace, Frame1);
     Image1[7]->setGeometry(twipsRect(240, 300, 1500, 1100));
     Image1[7]->setCursor(Qt::PointingHandCursor);
 
@@ -867,7 +856,7 @@ void MainWindow::datenkill(const Value& hx) {
 
 void MainWindow::connectToolWindows() {
     for (int i = 0; i < static_cast<int>(Image1.size()); ++i)
-        if (Image1[i]) connect(Image1[i], &Picture::clicked, this, [this, i] { Image1_Click(i); });
+        if (Image1[i]) connect(Image1[i], &platform::Picture::clicked, this, [this, i] { Image1_Click(i); });
     connect(mnu_version, &QAction::triggered, this, &MainWindow::mnu_version_Click);
     connect(mnu2_tk, &QAction::triggered, this, &MainWindow::mnu2_tk_Click);
     connect(mnu2_pfad, &QAction::triggered, this, &MainWindow::mnu2_pfad_Click);

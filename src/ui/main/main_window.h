@@ -4,6 +4,7 @@
 
 #include "chemistry/main_captions.h"
 #include "files/header_fields.h"
+#include "platform/picture.h"
 #include "shared/module_state.h"
 #include "shared/value.h"
 #include "ui/main/start.h"
@@ -37,24 +38,6 @@ class varios;
 QFont boxFont();
 QFont labelFont();
 QFont textFont();
-
-// A picture control: drawn by its function, stretched into its box; a click is reported.
-class Picture : public QWidget {
-    Q_OBJECT
-public:
-    using Painter = std::function<void(QPainter&, const QRectF&)>;
-    Picture(Painter draw, QWidget* parent);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    Painter draw_;
-};
 
 // The window main: one row per quantity, its controls indexed by field number; the company panel and
 // the menus. The chemistry writes the captions Label2(20) and Label2(21) through MainCaptions. Typing
@@ -155,7 +138,8 @@ public:
     QLabel* Label7 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command2 = nullptr;
-    std::array<Picture*, 8> Image1{}; // 0 below the input rows, 7 the logo space of the company panel
+    std::array<platform::Picture*, 8>
+        Image1{}; // 0 below the input rows, 7 the logo space of the company panel
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label4 = nullptr;

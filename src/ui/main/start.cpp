@@ -180,9 +180,9 @@ start::start(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindow
     const QFont bodyFont = textFont();
     const QFont boldTextFont = labelFont();
 
-    Image1 = new Picture(drawDrop, this);
+    Image1 = new platform::Picture(drawDrop, this);
     Image1->setGeometry(twipsRect(300, 200, 1100, 1500));
-    Image4 = new Picture(drawDrop, this);
+    Image4 = new platform::Picture(drawDrop, this);
     Image4->setGeometry(twipsRect(8300, 1180, 520, 720));
 
     Label1[0] = makeLabel(this, kTitle0, twipsRect(1600, 220, 9200, 300), titleFont, Qt::black, false);
@@ -195,11 +195,11 @@ start::start(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindow
 
     Label3[0] = makeLabel(this, kComputes, twipsRect(300, 1920, 10000, 280), boldTextFont, Qt::black, false);
 
-    Image3 = new Picture(drawThermometer, this);
+    Image3 = new platform::Picture(drawThermometer, this);
     Image3->setGeometry(twipsRect(380, 2300, 440, 1500));
-    Image2[0] = new Picture(drawBurette, this);
+    Image2[0] = new platform::Picture(drawBurette, this);
     Image2[0]->setGeometry(twipsRect(900, 2300, 440, 1500));
-    Image2[1] = new Picture(drawBurette, this);
+    Image2[1] = new platform::Picture(drawBurette, this);
     Image2[1]->setGeometry(twipsRect(1420, 2300, 440, 1500));
 
     // The widths make the runs of blanks in these captions start each item on a line of its own.

@@ -4,7 +4,9 @@
 #include <array>
 
 class MainWindow;
+namespace platform {
 class Picture;
+}
 class QLabel;
 class QPushButton;
 
@@ -23,10 +25,10 @@ public:
     std::array<QLabel*, 4> Label2{};
     std::array<QLabel*, 6> Label3{};
     QLabel* Label4 = nullptr;
-    Picture* Image1 = nullptr;
-    std::array<Picture*, 2> Image2{};
-    Picture* Image3 = nullptr;
-    Picture* Image4 = nullptr;
+    platform::Picture* Image1 = nullptr;
+    std::array<platform::Picture*, 2> Image2{};
+    platform::Picture* Image3 = nullptr;
+    platform::Picture* Image4 = nullptr;
     std::array<QPushButton*, 3> Command1{};
 
 protected:
