@@ -407,6 +407,22 @@ void setButtonColours(QAbstractButton& button, const QColor& background, const Q
     button.setStyle(solidButtonStyle());
 }
 
+qint16 keyDownCode(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vk::enter;
+    case Qt::Key_Space:
+        return vk::space;
+    case Qt::Key_Up:
+        return vk::up;
+    case Qt::Key_Down:
+        return vk::down;
+    default:
+        return 0;
+    }
+}
+
 void pressWithEnter(QAbstractButton& button) {
     button.installEventFilter(enterPressesButton());
 }

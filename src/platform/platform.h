@@ -16,6 +16,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QKeyEvent;
 class QColor;
 class QDialog;
 class QFont;
@@ -138,6 +139,16 @@ void setPrintSetupResponder(PrintSetupResponder responder);
 // A button painted in its design colours, flat and without the shading of the style. Switched off
 // itself it draws its text grey; a button that only waits in a disabled window keeps its look.
 void setButtonColours(QAbstractButton& button, const QColor& background, const QColor& text);
+
+// The Windows key codes that the windows' key-down handlers take: Enter 13, Space 32, Up 38, Down 40;
+// 0 for every other key.
+namespace vk {
+constexpr qint16 enter = 13;
+constexpr qint16 space = 32;
+constexpr qint16 up = 38;
+constexpr qint16 down = 40;
+} // namespace vk
+qint16 keyDownCode(const QKeyEvent& key);
 
 // Enter and Return on the focused button press it, as Space does.
 void pressWithEnter(QAbstractButton& button);

@@ -41,9 +41,9 @@ constexpr int name_length = 40;
 // then would shift them for good.
 const QString kRefused = QStringLiteral("|");
 
-constexpr qint16 key_enter_down = 13;
-constexpr qint16 key_up = 38;
-constexpr qint16 key_down = 40;
+constexpr qint16 key_enter_down = platform::vk::enter;
+constexpr qint16 key_up = platform::vk::up;
+constexpr qint16 key_down = platform::vk::down;
 
 const QColor kFormBackground(212, 224, 236);
 const QColor kNavy(0, 0, 128);
@@ -56,20 +56,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, bool 
     l->setFont(arial(9, bold));
     setColours(l, kNavy);
     return l;
-}
-
-qint16 keyCodeOf(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return key_enter_down;
-    case Qt::Key_Up:
-        return key_up;
-    case Qt::Key_Down:
-        return key_down;
-    default:
-        return 0;
-    }
 }
 
 // The pictures of the window, each drawn by its function into its box.
@@ -235,7 +221,7 @@ bool firma::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i <= preview_box; ++i) {
             if (watched != Text1[i]) continue;
-            const qint16 code = keyCodeOf(*static_cast<QKeyEvent*>(event));
+            const qint16 code = platform::keyDownCode(*static_cast<QKeyEvent*>(event));
             if (code != 0) Text1_KeyDown(i, code, 0);
             // Enter goes on to the key filter, which refuses it: no line break in a line.
             return code == key_up || code == key_down;

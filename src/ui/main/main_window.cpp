@@ -166,27 +166,11 @@ const QColor kLogoFrame(160, 160, 160);
 
 // The key codes and characters of the input boxes.
 constexpr qint16 key_backspace = 8;
-constexpr qint16 key_return = 13;
-constexpr qint16 key_space = 32;
-constexpr qint16 key_up = 38;
-constexpr qint16 key_down = 40;
+constexpr qint16 key_return = platform::vk::enter;
+constexpr qint16 key_space = platform::vk::space;
+constexpr qint16 key_up = platform::vk::up;
+constexpr qint16 key_down = platform::vk::down;
 const QString kAcceptedCharacters = QStringLiteral("1234567890,.<");
-
-qint16 keyCodeOf(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return key_return;
-    case Qt::Key_Space:
-        return key_space;
-    case Qt::Key_Up:
-        return key_up;
-    case Qt::Key_Down:
-        return key_down;
-    default:
-        return 0;
-    }
-}
 
 qint16 shiftStateOf(const QKeyEvent& key) {
     qint16 state = 0;
@@ -630,7 +614,7 @@ bool MainWindow::boxKeyPressed(int ix, const QKeyEvent& key) {
         insertAsTyped(ix, QGuiApplication::clipboard()->text());
         return true;
     }
-    const qint16 code = keyCodeOf(key);
+    const qint16 code = platform::keyDownCode(key);
     Text1_KeyDown(ix, code, shiftStateOf(key));
     if (code == key_up || code == key_down || code == key_return) return true;
     if (!bringsCharacter(key)) return false;
