@@ -3,10 +3,12 @@
 #include "files/record_syntax.h"
 #include "files/text_check.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -98,8 +100,8 @@ void TextCheckBox::replaceRange(qsizetype from, qsizetype length, const QString&
     plain_->setTextCursor(cursor);
 }
 
-bool TextCheckBox::isOwnDrag(const QObject* source) const {
-    return source && (source == line_ || source == plain_ || (plain_ && source == plain_->viewport()));
+bool TextCheckBox::isBox(const QObject* o) const {
+    return o && (o == line_ || o == plain_ || (plain_ && o == plain_->viewport()));
 }
 
 bool TextCheckBox::eventFilter(QObject* watched, QEvent* event) {
@@ -108,11 +110,12 @@ bool TextCheckBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return keyPressed(watched, event);
     case QEvent::ContextMenu:
+        return openCheckedMenu(watched, event);
     case QEvent::InputMethod:
         return deliverChecked(watched, event);
     case QEvent::Drop:
         // Text moved within the box is no new text.
-        if (isOwnDrag(static_cast<QDropEvent*>(event)->source())) return false;
+        if (isBox(static_cast<QDropEvent*>(event)->source())) return false;
         return deliverChecked(watched, event);
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) return false;
@@ -154,6 +157,21 @@ bool TextCheckBox::deliverChecked(QObject* watched, QEvent* event) {
     // The box has had the event; it goes to no other control.
     event->accept();
     checkInserted(before);
+    return true;
+}
+
+// The box opens its own context menu and goes on at once; its commands act later, when the user
+// chooses one. Whatever a command puts into the box (a paste, an undo of what the filter took out) is
+// checked once it has acted.
+bool TextCheckBox::openCheckedMenu(QObject* watched, QEvent* event) {
+    const QString before = text();
+    const QPointer<TextCheckBox> self(this);
+    deliverChecked(watched, event);
+    if (!self) return true;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !isBox(menu->parent())) return true;
+    for (QAction* command : menu->findChildren<QAction*>())
+        connect(command, &QAction::triggered, this, [this, before] { checkInserted(before); });
     return true;
 }
 

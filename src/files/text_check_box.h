@@ -41,8 +41,10 @@ private:
     void replaceRange(qsizetype from, qsizetype length, const QString& with);
     bool keyPressed(QObject* watched, QEvent* event);
     bool deliverChecked(QObject* watched, QEvent* event);
+    bool openCheckedMenu(QObject* watched, QEvent* event);
     void checkInserted(const QString& before);
-    bool isOwnDrag(const QObject* source) const;
+    // The box itself, or the viewport of a box of several lines.
+    bool isBox(const QObject* o) const;
     bool refusedCharacter(QChar c) const { return refused_.contains(c); }
 
     QLineEdit* line_;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +50,28 @@ protected:
         QDropEvent event(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
+
+    // Opens the box's own context menu, as a right click opens it, and chooses the command the toolkit
+    // calls `command` with the mouse; a command that is switched off leaves the menu to be closed.
+    void menuCommand(QWidget* box, const QString& command) {
+        QWidget* receiver = box == plain ? plain->viewport() : box;
+        box->setFocus();
+        const QPoint at(3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, receiver->mapToGlobal(at));
+        QCoreApplication::sendEvent(receiver, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            if (a->text().section(u'\t', 0, 0) != command) continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            EXPECT_NE(menu->isVisible(), a->isEnabled()) << command.toStdString();
+            menu->close();
+            return;
+        }
+        ADD_FAILURE() << "no command " << command.toStdString();
+        menu->close();
+    }
+    QString textOf(const QWidget* box) const { return box == line ? line->text() : plain->toPlainText(); }
 
     QWidget window;
     QLineEdit* line = new QLineEdit(&window);
@@ -166,4 +189,25 @@ TEST_F(TextCheckBoxTest, AWindowRefusesFurtherCharactersTypedOrInserted) {
     // What the program sets stays whole.
     box.setText(QStringLiteral("a|b"));
     EXPECT_EQ(box.text(), QStringLiteral("a|b"));
+}
+
+TEST_F(TextCheckBoxTest, WhatTheContextMenuPutsInPassesTheFilter) {
+    const QString paste = QLineEdit::tr("&Paste");
+    const QString undo = QLineEdit::tr("&Undo");
+    const QString redo = QLineEdit::tr("&Redo");
+    const struct {
+        QWidget* box;
+        const char* pasted;
+    } cases[] = {{line, "ab|cdefghi"}, {plain, "ab|cdefghijk"}};
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setText(q("a\"b~|cß\r\ndefghijklmn"));
+        menuCommand(c.box, paste);
+        EXPECT_EQ(textOf(c.box), q(c.pasted));
+        // Undoing what the filter did, and redoing the paste, bring back nothing it refuses.
+        for (const QString& command : {undo, redo, undo, undo}) {
+            menuCommand(c.box, command);
+            EXPECT_FALSE(textOf(c.box).contains(u'"')) << command.toStdString();
+            EXPECT_FALSE(textOf(c.box).contains(u'~')) << command.toStdString();
+        }
+    }
 }
