@@ -10,6 +10,7 @@
 
 #if defined(Q_OS_UNIX)
 #include "support/file_size_limit.h"
+#include "support/record_cuts.h"
 #endif
 
 namespace {
@@ -346,28 +347,21 @@ TEST_F(SettingsFileTest, AWriteInterruptedAtAnyRecordLeavesThePreviousFileWhole)
     QFile newFile(QDir(elsewhere.path()).filePath(QStringLiteral("vlrn.ini")));
     ASSERT_TRUE(newFile.open(QIODevice::ReadOnly));
     const QByteArray written = newFile.readAll();
-    std::vector<qsizetype> recordStarts{0};
-    for (qsizetype end = written.indexOf("\r\n"); end >= 0 && end + 2 < written.size();
-         end = written.indexOf("\r\n", end + 2))
-        recordStarts.push_back(end + 2);
-    ASSERT_EQ(recordStarts.size(), 12u);
+    const std::vector<qsizetype> cuts = cutsAtEveryRecord(written);
+    // Before and inside each of the twelve records.
+    ASSERT_EQ(cuts.size(), 24u);
 
-    for (std::size_t record = 0; record < recordStarts.size(); ++record) {
-        const qsizetype start = recordStarts[record];
-        const qsizetype end = record + 1 < recordStarts.size() ? recordStarts[record + 1] : written.size();
-        // The write stops before the record, and inside it.
-        for (const qsizetype limit : {start, (start + end) / 2}) {
-            state = changed;
-            bool saved = true;
-            {
-                const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
-                saved = saveKeepingCompanyHeader();
-            }
-            EXPECT_FALSE(saved) << "record " << record + 1 << ", " << limit << " bytes";
-            EXPECT_EQ(iniBytes(), previous) << "record " << record + 1 << ", " << limit << " bytes";
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                      QStringList{"vlrn.ini"});
+    for (const qsizetype limit : cuts) {
+        state = changed;
+        bool saved = true;
+        {
+            const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+            saved = saveKeepingCompanyHeader();
         }
+        EXPECT_FALSE(saved) << limit << " bytes";
+        EXPECT_EQ(iniBytes(), previous) << limit << " bytes";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"vlrn.ini"});
     }
 
     // With room for the whole file the same write replaces it.
