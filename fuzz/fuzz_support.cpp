@@ -1,6 +1,11 @@
 #include "fuzz_support.h"
 
+#include "files/header_fields.h"
+#include "files/record_syntax.h"
+#include "shared/text.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -28,6 +33,32 @@ QString scratchFolder() {
                                           : QDir::tempPath() + QStringLiteral("/veltrona-fuzz-XXXXXX"));
     if (!folder.isValid()) fuzzFailure("a scratch folder can be made", folder.errorString());
     return folder.path();
+}
+
+void putFile(const QString& path, QByteArrayView bytes) {
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes.data(), bytes.size()) == bytes.size(),
+            "the file can be written", [&] { return path + QStringLiteral(": ") + file.errorString(); });
+}
+
+QString nextText(QByteArrayView& rest) {
+    const qsizetype quote = rest.indexOf('"');
+    const QString text = decodeWindows1252(quote < 0 ? rest : rest.first(quote));
+    rest = quote < 0 ? QByteArrayView() : rest.sliced(quote + 1);
+    return text;
+}
+
+QString mismatch(const QString& where, const QString& read, const QString& written) {
+    return where + QStringLiteral(": \"") + read + QStringLiteral("\" for \"") + written + u'"';
+}
+
+void keepPickerDate(QString& samplingDate) {
+    if (!trimBlanks(samplingDate).isEmpty() && !pickerDate(samplingDate)) samplingDate.clear();
+}
+
+QString samplingDateRead(const QString& written) {
+    return trimBlanks(written).isEmpty() ? QString() : written;
 }
 
 // AddressSanitizer holds 256 MB of freed memory back by default, to catch late uses of it. The targets

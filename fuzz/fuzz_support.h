@@ -26,3 +26,20 @@ bool showsNonFinite(const QString& text);
 
 // A folder of this process for the files a target writes; it goes when the process ends.
 QString scratchFolder();
+
+// Replaces the file at path with the bytes.
+void putFile(const QString& path, QByteArrayView bytes);
+
+// The next text of a round trip's input: the bytes up to the next double quote, the one character no
+// text of the record files can hold, in Windows-1252; the rest starts behind the quote. Empty when
+// nothing is left.
+QString nextText(QByteArrayView& rest);
+
+// The detail of a text read back that differs from the one written.
+QString mismatch(const QString& where, const QString& read, const QString& written);
+
+// The header dialog gives the sampling date of its picker, a date the picker shows or none: a text of
+// a round trip's input that is neither blank nor such a date is taken as none.
+void keepPickerDate(QString& samplingDate);
+// The sampling date a reader gives back for the one written: a blank one is read as none.
+QString samplingDateRead(const QString& written);

@@ -4,19 +4,12 @@
 #include "files/settings_file.h"
 #include "fuzz_support.h"
 
-#include <QDir>
-#include <QFile>
+#include <QByteArrayView>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     x_Modul_VL state;
     state.app_path = scratchFolder();
-    {
-        QFile file(SettingsFile::filePath(state));
-        const auto length = static_cast<qint64>(size);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    file.write(reinterpret_cast<const char*>(data), length) == length,
-                "the settings file can be written", [&] { return file.errorString(); });
-    }
+    putFile(SettingsFile::filePath(state), QByteArrayView(data, static_cast<qsizetype>(size)));
     try {
         SettingsFile::iniladen(state);
     } catch (const RuntimeError& e) {

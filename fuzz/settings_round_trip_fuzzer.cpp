@@ -3,7 +3,6 @@
 // every key holds what was written, keys 5 and 6 in the two forms of the company header, and the keys
 // that are never written keep what they held.
 
-#include "files/record_syntax.h"
 #include "files/settings_file.h"
 #include "fuzz_support.h"
 #include "shared/text.h"
@@ -23,11 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     x_Modul_VL written;
     written.app_path = scratchFolder();
     QByteArrayView rest(data, static_cast<qsizetype>(size));
-    for (int key = first_key; key <= last_key && !rest.isEmpty(); ++key) {
-        const qsizetype quote = rest.indexOf('"');
-        written.settings[key] = decodeWindows1252(quote < 0 ? rest : rest.first(quote));
-        rest = quote < 0 ? QByteArrayView() : rest.sliced(quote + 1);
-    }
+    for (int key = first_key; key <= last_key && !rest.isEmpty(); ++key)
+        written.settings[key] = nextText(rest);
     require(SettingsFile::inispeichern(written), "the settings can be written");
 
     x_Modul_VL read;
@@ -46,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (key == SettingsFile::company_line) expected = header.line;
         if (key == SettingsFile::company_parts) expected = header.parts;
         require(read.settings[key] == expected, "the settings read back are those written", [&] {
-            return QStringLiteral("key ") + QString::number(key) + QStringLiteral(": \"") +
-                   read.settings[key] + QStringLiteral("\" for \"") + expected + u'"';
+            return mismatch(QStringLiteral("key ") + QString::number(key), read.settings[key], expected);
         });
     }
     return 0;

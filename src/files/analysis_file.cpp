@@ -24,7 +24,7 @@ bool hasRecord(int n) {
 template <typename Store> bool readValueRecords(RecordReader& reader, Store store) {
     while (!reader.atEnd()) {
         const auto number = reader.readNumber();
-        const auto value = reader.readNumber();
+        const auto value = reader.readNumberText();
         const auto text = reader.readText();
         if (!number || !value || !text) return false;
         const double n = std::nearbyint(*number);
@@ -65,9 +65,9 @@ bool readIntoAnalysis(const QByteArray& bytes, const AnalysisReading& with) {
         if (line <= 8) s.analysis_header[line - 1] = text;
         return true;
     });
-    complete = complete && readValueRecords(reader, [&s](int n, double value, const QString& text) {
+    complete = complete && readValueRecords(reader, [&s](int n, QByteArrayView value, const QString& text) {
                    try {
-                       s.values[n] = Fixed::fromDouble(value);
+                       s.values[n] = numberFieldValue(value);
                    } catch (const RuntimeError&) {
                        return false;
                    }
@@ -111,7 +111,7 @@ bool readIntoOverview(const QByteArray& bytes, const AnalysisReading& with) {
         }
         return true;
     });
-    return complete && readValueRecords(reader, [&s](int n, double, const QString& text) {
+    return complete && readValueRecords(reader, [&s](int n, QByteArrayView, const QString& text) {
                s.overview_texts[n] = text;
                return true;
            });

@@ -1,9 +1,12 @@
 #include "files/record_syntax.h"
 
+#include "shared/runtime_error.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <array>
 #include <charconv>
+#include <limits>
 
 namespace {
 // The characters of the bytes 0x80 to 0x9F; the unassigned ones stand for themselves.
@@ -103,6 +106,38 @@ QString numberFieldText(Fixed value) {
         text += u'.' + digits;
     }
     return units < 0 ? u'-' + text : text;
+}
+
+Fixed numberFieldValue(QByteArrayView field) {
+    if (!isNumberText(field)) throw RuntimeError(rt::type_mismatch);
+    const bool negative = field.startsWith('-');
+    const QByteArrayView digits = negative ? field.sliced(1) : field;
+    const qsizetype point = digits.indexOf('.');
+    QByteArrayView whole = point < 0 ? digits : digits.first(point);
+    QByteArrayView fraction = point < 0 ? QByteArrayView() : digits.sliced(point + 1);
+    while (whole.startsWith('0'))
+        whole = whole.sliced(1);
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    constexpr qsizetype decimals = 4;
+    if (fraction.size() > decimals) {
+        const auto value = numberOf(field);
+        if (!value) throw RuntimeError(rt::overflow);
+        return Fixed::fromDouble(*value);
+    }
+    // The range ends at 922337203685477.5807: fifteen whole digits, and nineteen digits in all fit an
+    // unsigned 64-bit count.
+    constexpr qsizetype most_whole_digits = 15;
+    if (whole.size() > most_whole_digits) throw RuntimeError(rt::overflow);
+    quint64 units = 0;
+    for (const char c : whole)
+        units = units * 10 + quint64(c - '0');
+    for (qsizetype i = 0; i < decimals; ++i)
+        units = units * 10 + (i < fraction.size() ? quint64(fraction[i] - '0') : 0);
+    constexpr auto largest = quint64(std::numeric_limits<qint64>::max());
+    // The smallest value's magnitude is one more than the largest value.
+    if (units > (negative ? largest + 1 : largest)) throw RuntimeError(rt::overflow);
+    return Fixed::fromUnits(negative ? qint64(0 - units) : qint64(units));
 }
 
 void RecordWriter::beginField() {
@@ -225,6 +260,16 @@ std::optional<double> RecordReader::readNumber() {
     const auto value = numberOf(*field);
     if (!value) stopAt(Stop::not_a_number, fieldStart_);
     return value;
+}
+
+std::optional<QByteArrayView> RecordReader::readNumberText() {
+    const auto field = nextField();
+    if (!field) return std::nullopt;
+    if (!numberOf(*field)) {
+        stopAt(Stop::not_a_number, fieldStart_);
+        return std::nullopt;
+    }
+    return field;
 }
 
 int RecordReader::stopLine() const {

@@ -22,6 +22,11 @@ std::optional<unsigned char> windows1252Code(QChar c);
 // A number field: no quotes, "." as the decimal point, no grouping, no leading blank and no trailing
 // zeros after the point (350, 7.5, -2.25, 0, 0.5).
 QString numberFieldText(Fixed value);
+// The stored value of a number field that RecordReader::readNumberText returned, the reverse of
+// numberFieldText: exact for a number of at most four decimals (trailing zeros aside), as the writers
+// write every value; any other number is its double rounded as Fixed::fromDouble rounds it. A value
+// beyond the four-decimal range is run-time error 6, a text that is no number field 13.
+Fixed numberFieldValue(QByteArrayView field);
 
 // Builds the bytes of a record file. Fields of one record are separated by commas; a text is written
 // between double quotes without escaping. A double quote inside a text would end the field early and
@@ -76,6 +81,9 @@ public:
     // A number with "." as the decimal point: an optional "-", digits, and an optional point with
     // further digits; "0.5", ".5" and "5." are all read.
     std::optional<double> readNumber();
+    // The same field as its text, for a value that must not go by way of a double; valid as long as the
+    // reader.
+    std::optional<QByteArrayView> readNumberText();
 
     Stop stop() const { return stop_; }
     // Where the field that stopped the reader starts: its offset in the file, counting from 0, and its

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -224,6 +226,39 @@ TEST_F(AnalysisFileTest, WrittenAndReadBackTheAnalysisIsTheSame) {
     for (int n = field::lf; n <= field::fe; ++n) {
         EXPECT_EQ(s.value_texts[n], before.value_texts[n]) << n;
         if (!before.value_texts[n].isEmpty()) EXPECT_EQ(s.values[n], before.values[n]) << n;
+    }
+}
+
+TEST_F(AnalysisFileTest, EveryValueOfTheFourDecimalRangeComesBackExactly) {
+    // From 2^39 on a double's step is wider than a ten-thousandth: a value read by way of the nearest
+    // double comes back changed there, and the range's ends do not come back at all.
+    const qint64 units[] = {
+        1,
+        -1,
+        5497558138880001,  // 549755813888.0001
+        -5497558138880003, // -549755813888.0003
+        9007199254740993,  // 2^53 + 1 ten-thousandths
+        1234567890123456789,
+        std::numeric_limits<qint64>::max() - 1,
+        std::numeric_limits<qint64>::max(),
+        std::numeric_limits<qint64>::min(),
+    };
+    int n = field::lf;
+    for (const qint64 u : units) {
+        s.values[n] = Fixed::fromUnits(u);
+        s.value_texts[n] = QString::number(u);
+        ++n;
+    }
+    ASSERT_TRUE(dateispeichern(s, path(QStringLiteral("grenzen.vla")), QStringLiteral("grenzen.vla")));
+    const x_Modul_VL written = s;
+    s.eraseForRestart();
+
+    EXPECT_EQ(load(load_main, path(QStringLiteral("grenzen.vla"))), load_ok);
+
+    EXPECT_TRUE(messages.shown.empty());
+    for (n = field::lf; n < field::lf + static_cast<int>(std::size(units)); ++n) {
+        EXPECT_EQ(s.values[n].units(), written.values[n].units()) << n;
+        EXPECT_EQ(s.value_texts[n], written.value_texts[n]) << n;
     }
 }
 

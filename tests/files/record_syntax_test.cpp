@@ -1,4 +1,5 @@
 #include "files/record_syntax.h"
+#include "support/run_time_error.h"
 #include "support/sample_files.h"
 
 #include <QFile>
@@ -83,6 +84,44 @@ TEST(NumberField, ShortestExactForm) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(numberFieldText(Fixed::fromUnits(c.units)), QLatin1String(c.text));
+}
+
+TEST(NumberField, ValueExactUpToFourDecimals) {
+    struct Case {
+        const char* text;
+        qint64 units;
+    } cases[] = {
+        {"350", 3500000},
+        {"-2.25", -22500},
+        {".5", 5000},
+        {"5.", 50000},
+        {"-0", 0},
+        {"007.50000", 75000},
+        {"549755813888.0001", 5497558138880001},
+        {"-549755813888.0003", -5497558138880003},
+        {"922337203685477.5807", std::numeric_limits<qint64>::max()},
+        {"-922337203685477.5808", std::numeric_limits<qint64>::min()},
+        {"0000000000000000000001.5", 15000},
+        // More decimals than a stored value holds: the double's exact binary value rounded, as always.
+        {"0.00015", 1},
+        {"0.00025", 3},
+        {"7.12345", 71235},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberFieldValue(c.text).units(), c.units) << c.text;
+    const struct {
+        const char* text;
+        int error;
+    } refused[] = {
+        {"922337203685477.5808", rt::overflow},
+        {"-922337203685477.5809", rt::overflow},
+        {"1000000000000000", rt::overflow},
+        {"99999999999999999999.00001", rt::overflow},
+        {"1e3", rt::type_mismatch},
+        {"", rt::type_mismatch},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(runTimeErrorOf([&] { numberFieldValue(c.text); }), c.error) << c.text;
 }
 
 TEST(RecordWriter, WritesTheSampleFile) {
