@@ -2,6 +2,7 @@
 
 #include "printing/page_body.h"
 #include "shared/fields.h"
+#include "support/overview_rows.h"
 
 #include <map>
 #include <set>
@@ -24,13 +25,6 @@ public:
         return it == cells.end() ? QString() : it->second;
     }
 
-    // The rows of the fields in the grid; 7, 15 and 19 stay empty.
-    static constexpr std::pair<int, int> kRows[] = {
-        {1, 1},  {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {20, 8},
-        {21, 9}, {22, 10}, {23, 11}, {24, 12}, {25, 13}, {26, 14}, {7, 16},
-        {8, 17}, {9, 18},  {11, 20}, {12, 21}, {13, 22}, {14, 23}, {15, 24},
-    };
-
     // The names and units as the overview takes them from the main window: the unit button, where a
     // field has none the unit label.
     void takeNamesAndUnits(const AnalysisSource& main) {
@@ -39,7 +33,7 @@ public:
             cells[{r, 1}].clear();
         }
         cells[{0, 0}] = QStringLiteral("Probe-Datum");
-        for (const auto& [f, r] : kRows) {
+        for (const auto& [f, r] : kOverviewRows) {
             cells[{r, 0}] = main.text(MainControl::Label5, f);
             const bool button = f <= field::kb82 || f == field::se || f >= field::ca;
             cells[{r, 1}] = main.text(button ? MainControl::Command1 : MainControl::Label3, f);
@@ -52,7 +46,7 @@ public:
         titles[k] = title;
         const QString suffix = k == 8 ? QStringLiteral(" ") : QString();
         cells[{0, k + 1}] = date;
-        for (const auto& [f, r] : kRows)
+        for (const auto& [f, r] : kOverviewRows)
             cells[{r, k + 1}] = texts[f] + suffix;
     }
 

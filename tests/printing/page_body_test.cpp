@@ -40,7 +40,7 @@ public:
 // The same text for every field.
 std::map<int, QString> same(const QString& text) {
     std::map<int, QString> texts;
-    for (const auto& [f, r] : FakeOverview::kRows)
+    for (const auto& [f, r] : kOverviewRows)
         texts[f] = text;
     return texts;
 }

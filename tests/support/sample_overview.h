@@ -3,6 +3,7 @@
 #include "files/project_file.h"
 #include "shared/fields.h"
 #include "shared/runtime_error.h"
+#include "support/overview_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,15 +29,6 @@ inline constexpr Quantity kAnalysisB[] = {
     {field::lf, "1200,0000"}, {field::ph, "8,9000"}, {field::ks82, "0,0050"}, {field::ph_ks82, ">12,5"}};
 inline constexpr Quantity kAnalysisC[] = {
     {field::se, "3,5000"}, {field::ca, "18,0000"}, {field::cl, "1,5000"}};
-
-// The grid row of each field that has one; rows 7, 15 and 19 stay empty.
-inline constexpr std::pair<int, int> kOverviewRows[] = {
-    {field::lf, 1},    {field::ph, 2},    {field::temp, 3}, {field::ks82, 4},      {field::ks43, 5},
-    {field::kb82, 6},  {field::se, 8},    {field::kh, 9},   {field::nkh, 10},      {field::ca, 11},
-    {field::mg, 12},   {field::cl, 13},   {field::fe, 14},  {field::ph_kskb, 16},  {field::ph_ks82, 17},
-    {field::ph25, 18}, {field::hco3, 20}, {field::co3, 21}, {field::co2_free, 22}, {field::co2_excess, 23},
-    {field::si, 24},
-};
 
 // The 25 cells that an overview column shows for an analysis saved on `date`; the last grid column
 // ends every value cell with a blank, an empty one included.
